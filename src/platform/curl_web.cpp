@@ -27,13 +27,16 @@ class CurlRequest : public WebRequest {
     if (m_Response) return m_Response;
     int count = 0;
     curl_multi_perform(m_Multi.get(), &count);
-    if (const CURLMsg* done = curl_multi_info_read(m_Multi.get(), &count)) m_Response = Conclude(done->data.result);
+    if (const CURLMsg* done = curl_multi_info_read(m_Multi.get(), &count))
+      m_Response = Conclude(done->data.result);
     return m_Response;
   }
 
  private:
   template <class T>
-  void Set(CURLoption option, T value) { curl_easy_setopt(m_Easy.get(), option, value); }
+  void Set(CURLoption option, T value) {
+    curl_easy_setopt(m_Easy.get(), option, value);
+  }
 
   void SetLimits(std::chrono::milliseconds timeLimit) {
     Set(CURLOPT_PROTOCOLS_STR, "http,https");

@@ -19,7 +19,9 @@ class FolderFiles : public Files {
   void Delete(std::string_view name) override;
 
   std::string EncodePng(const Bitmap& bitmap) const override { return tarnwick::EncodePng(bitmap); }
-  std::optional<Bitmap> DecodePng(std::string_view bytes) const override { return tarnwick::DecodePng(bytes); }
+  std::optional<Bitmap> DecodePng(std::string_view bytes) const override {
+    return tarnwick::DecodePng(bytes);
+  }
 
  private:
   std::filesystem::path m_Folder;

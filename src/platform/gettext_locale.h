@@ -14,7 +14,8 @@ std::string LanguageForLocaleName(std::string_view name);
 /// The name of the locale that the player likes best, or nothing if the system does not tell.
 std::string PreferredLocaleName();
 
-/// String tables from the compiled catalogues LANGUAGE.mo in one folder. A missing catalogue is an empty table.
+/// String tables from the compiled catalogues LANGUAGE.mo in one folder. A missing catalogue is an empty
+/// table.
 class GettextLocale : public Locale {
  public:
   GettextLocale(const std::filesystem::path& folder, std::string_view systemLocaleName);

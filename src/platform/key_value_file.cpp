@@ -51,7 +51,8 @@ KeyValueFile::Entries KeyValueFile::Read() const {
   try {
     return ReadEntries(m_Path);
   } catch (const SQLite::Exception& error) {
-    if (error.getErrorCode() == SQLITE_BUSY) throw std::runtime_error(m_Path.string() + " is in use by another program");
+    if (error.getErrorCode() == SQLITE_BUSY)
+      throw std::runtime_error(m_Path.string() + " is in use by another program");
     MoveAside(error.what());
     return {};
   }

@@ -13,8 +13,8 @@ class KeyValueFile {
 
   explicit KeyValueFile(std::filesystem::path path) : m_Path(std::move(path)) {}
 
-  /// A file that cannot be read is moved aside and counts as empty. Throws if another program keeps it locked,
-  /// since playing on would overwrite a sound file.
+  /// A file that cannot be read is moved aside and counts as empty. Throws if another program keeps it
+  /// locked, since playing on would overwrite a sound file.
   Entries Read() const;
   /// One transaction. A failure is logged and leaves the file as it was.
   bool Write(const Entries& entries) const;

@@ -7,7 +7,9 @@ namespace tarnwick {
 template <auto Release>
 struct Releaser {
   template <class T>
-  void operator()(T* resource) const { Release(resource); }
+  void operator()(T* resource) const {
+    Release(resource);
+  }
 };
 
 /// Owns something of a C library, which is given back through the function Release.

@@ -12,7 +12,9 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kLeastShrink = 0.25f;
 constexpr float kMarginEms = 0.4f;
 
-bool Fits(Vec2 extent, Vec2 box) { return (box.x <= 0 || extent.x <= box.x) && (box.y <= 0 || extent.y <= box.y); }
+bool Fits(Vec2 extent, Vec2 box) {
+  return (box.x <= 0 || extent.x <= box.x) && (box.y <= 0 || extent.y <= box.y);
+}
 
 // Cairo keeps a pixel as one native word, with alpha multiplied in. A clear pixel takes the colour of the ink
 // beside it, or filtering would draw a dark fringe.
@@ -40,7 +42,9 @@ void PaintCentered(const TextBlock& block, Bitmap& bitmap, float scale) {
 
 class PangoTypesetter : public Typesetter {
  public:
-  TextMetrics Measure(std::string_view text, const TextStyle& style) override { return Fit(text, style).Metrics(); }
+  TextMetrics Measure(std::string_view text, const TextStyle& style) override {
+    return Fit(text, style).Metrics();
+  }
 
   Bitmap Draw(std::string_view text, const TextStyle& style, float pixelsPerUnit) override {
     const TextBlock block = Fit(text, style);

@@ -21,7 +21,8 @@ bool HasSaneSize(SDL_RWops* png) {
 }
 
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-  static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  static_cast<std::string*>(stream->hidden.unknown.data1)
+      ->append(static_cast<const char*>(data), size * count);
   return count;
 }
 

@@ -7,7 +7,9 @@ namespace tarnwick {
 /// Stands in where there is no loudspeaker.
 class SilentAudio : public Audio {
  public:
-  std::unique_ptr<Voice> Play(std::string_view, float, bool loop) override { return std::make_unique<Silence>(loop); }
+  std::unique_ptr<Voice> Play(std::string_view, float, bool loop) override {
+    return std::make_unique<Silence>(loop);
+  }
 
  private:
   class Silence : public Voice {

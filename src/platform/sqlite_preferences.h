@@ -8,7 +8,8 @@ namespace tarnwick {
 /// The preferences, in a file of their own.
 class SqlitePreferences : public Preferences {
  public:
-  explicit SqlitePreferences(std::filesystem::path path) : m_File(std::move(path)), m_Entries(m_File.Read()) {}
+  explicit SqlitePreferences(std::filesystem::path path)
+      : m_File(std::move(path)), m_Entries(m_File.Read()) {}
 
   std::optional<std::string> Load(std::string_view key) const override {
     const auto found = m_Entries.find(key);

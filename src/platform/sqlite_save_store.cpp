@@ -22,7 +22,8 @@ std::optional<SaveStore::Value> Decode(const std::string& text) {
   if (json.is_number_float()) return json.get<float>();
   if (!json.is_array()) return std::nullopt;
   if (std::all_of(json.begin(), json.end(), IsInt)) return json.get<std::vector<int>>();
-  if (std::all_of(json.begin(), json.end(), std::mem_fn(&Json::is_boolean))) return json.get<std::vector<bool>>();
+  if (std::all_of(json.begin(), json.end(), std::mem_fn(&Json::is_boolean)))
+    return json.get<std::vector<bool>>();
   return std::nullopt;
 }
 

@@ -18,7 +18,8 @@ struct Families {
 
 // The first row serves every language that has none of its own.
 constexpr std::array kFamilies{
-    Families{"", "Noto Sans,Noto Sans Arabic,Noto Sans CJK JP", "Noto Serif,Noto Naskh Arabic,Noto Serif CJK JP"},
+    Families{"", "Noto Sans,Noto Sans Arabic,Noto Sans CJK JP",
+             "Noto Serif,Noto Naskh Arabic,Noto Serif CJK JP"},
     Families{"ja", "Noto Sans CJK JP,Noto Sans Arabic", "Noto Serif CJK JP,Noto Naskh Arabic"},
     Families{"zh-Hans", "Noto Sans CJK SC,Noto Sans Arabic", "Noto Serif CJK SC,Noto Naskh Arabic"},
     Families{"zh-TW", "Noto Sans CJK TC,Noto Sans Arabic", "Noto Serif CJK TC,Noto Naskh Arabic"},
@@ -38,7 +39,8 @@ bool HasArabic(const char* text) {
 }
 
 // Without hinting or rounding, a layout is the same at whatever scale it is painted.
-Owned<PangoContext, g_object_unref> NewContext(PangoFontMap* fonts, const TextStyle& style, bool rightToLeft) {
+Owned<PangoContext, g_object_unref> NewContext(PangoFontMap* fonts, const TextStyle& style,
+                                               bool rightToLeft) {
   Owned<PangoContext, g_object_unref> context(pango_font_map_create_context(fonts));
   const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
@@ -80,7 +82,8 @@ void KeepWordsWhole(PangoAttrList* attributes, std::string_view text) {
 void SetAttributes(PangoLayout* layout, const TextStyle& style, float letterSpacing) {
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   if (letterSpacing != 0)
-    pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(pango_units_from_double(letterSpacing)));
+    pango_attr_list_insert(attributes.get(),
+                           pango_attr_letter_spacing_new(pango_units_from_double(letterSpacing)));
   if (style.language == "ko") KeepWordsWhole(attributes.get(), pango_layout_get_text(layout));
   pango_layout_set_attributes(layout, attributes.get());
 }
@@ -92,7 +95,9 @@ float LeftShare(TextAlign align, bool rightToLeft) {
   return align == right || align == TextAlign::Right ? 1 : 0;
 }
 
-void SetColor(cairo_t* cairo, Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); }
+void SetColor(cairo_t* cairo, Color color) {
+  cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+}
 
 }  // namespace
 
@@ -135,7 +140,8 @@ float TextBlock::LineWidth(int line) const {
 
 Vec2 TextBlock::LineOrigin(int line) const {
   const float spare = m_Metrics.extent.x - LineWidth(line);
-  return {spare * LeftShare(m_Style.align, m_Metrics.rightToLeft), line * m_LinePitch + kBaselineEms * m_Metrics.size};
+  return {spare * LeftShare(m_Style.align, m_Metrics.rightToLeft),
+          line * m_LinePitch + kBaselineEms * m_Metrics.size};
 }
 
 void TextBlock::ForEachLine(cairo_t* cairo, void (*draw)(cairo_t*, PangoLayoutLine*)) const {

@@ -11,8 +11,8 @@ namespace tarnwick {
 
 /// A text shaped and broken into lines at one size.
 ///
-/// The lines are stacked here and not by Pango, whose line heights follow each font: a label would sit at another
-/// height in every script.
+/// The lines are stacked here and not by Pango, whose line heights follow each font: a label would sit at
+/// another height in every script.
 class TextBlock {
  public:
   TextBlock(PangoFontMap* fonts, std::string_view text, const TextStyle& style, float size);

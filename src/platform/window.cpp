@@ -16,7 +16,9 @@ constexpr Size kSmallestSize = kPortraitRatio * 15;
 constexpr Size kUnknownDesktop{1366, 768};
 constexpr float kDesktopShare = 0.92f;
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
 
 struct VideoSystem {
   VideoSystem() {
@@ -41,7 +43,8 @@ SDL_Window* CreateGlWindow(Size size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   return SDL_CreateWindow("Tarnwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -90,7 +93,9 @@ Window::Window(std::optional<Size> size) : m_Native(std::make_unique<Native>()) 
 
 Window::~Window() = default;
 
-void Window::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(m_Native->window.get(), SurfaceOver(icon).get()); }
+void Window::SetIcon(const Bitmap& icon) {
+  SDL_SetWindowIcon(m_Native->window.get(), SurfaceOver(icon).get());
+}
 
 bool Window::PumpEvents(const std::function<void(const PointerEvent&)>& onPointer) {
   for (SDL_Event event; SDL_PollEvent(&event);) {

@@ -15,7 +15,8 @@ Size PortraitSizeWithin(Size desktop);
 /// The game's resizable window, with an OpenGL ES 3.0 context that is current for as long as it lives.
 class Window {
  public:
-  /// Without a size, the window is a portrait one that fits the display. Throws if there is no display or no GL.
+  /// Without a size, the window is a portrait one that fits the display. Throws if there is no display or no
+  /// GL.
   explicit Window(std::optional<Size> size);
   ~Window();
   Window(const Window&) = delete;
