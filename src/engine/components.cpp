@@ -1,0 +1,13 @@
+#include "engine/components.h"
+
+#include "engine/scene/camera.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/renderer.h"
+
+namespace tarnwick {
+
+void AddEngineComponents(ComponentRegistry& classes) {
+  classes.Add<Camera, Renderer>();
+}
+
+}  // namespace tarnwick
