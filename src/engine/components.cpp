@@ -6,8 +6,6 @@
 
 namespace tarnwick {
 
-void AddEngineComponents(ComponentRegistry& classes) {
-  classes.Add<Camera, Renderer>();
-}
+void AddEngineComponents(ComponentRegistry& classes) { classes.Add<Camera, Renderer>(); }
 
 }  // namespace tarnwick

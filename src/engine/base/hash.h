@@ -16,8 +16,7 @@ class Hasher {
 
   /// For numbers, vectors and matrices: anything without padding or pointers.
   template <class T>
-    requires std::is_trivially_copyable_v<T>
-  Hasher& Add(const T& value) {
+  requires(std::is_standard_layout_v<T>&& std::is_trivially_destructible_v<T>) Hasher& Add(const T& value) {
     return AddBytes({reinterpret_cast<const char*>(&value), sizeof value});
   }
 

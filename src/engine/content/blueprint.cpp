@@ -17,7 +17,8 @@ bool IsObject(const Value& node) {
 Pose ReadPose(const Value& node) {
   Pose pose;
   if (const Value& v = node["pos"]; !v.IsNil()) pose.position = Within("pos", [&] { return v.AsVec3(); });
-  if (const Value& v = node["rot"]; !v.IsNil()) pose.rotation = Within("rot", [&] { return FromEuler(v.AsVec3()); });
+  if (const Value& v = node["rot"]; !v.IsNil())
+    pose.rotation = Within("rot", [&] { return FromEuler(v.AsVec3()); });
   if (const Value& v = node["scale"]; !v.IsNil()) pose.scale = Within("scale", [&] { return v.AsVec3(); });
   return pose;
 }
@@ -69,10 +70,12 @@ class BlueprintReader {
     auto& shape = m_Shapes[shapeValue.Hash()];
     if (!shape) shape = Within("shape", [&] { return ReadShape(shapeValue); });
     auto& material = m_Materials[materialValue.Hash()];
-    if (!material) material = Within("material", [&] { return std::make_shared<Material>(ReadMaterial(materialValue)); });
+    if (!material)
+      material = Within("material", [&] { return std::make_shared<Material>(ReadMaterial(materialValue)); });
     model.pieces.push_back({shape, material, matrix});
     model.bounds.Add(shape->LocalBounds().Transformed(matrix));
-    model.hash = Hasher().Add(model.hash).Add(shapeValue.Hash()).Add(materialValue.Hash()).Add(matrix).Result();
+    model.hash =
+        Hasher().Add(model.hash).Add(shapeValue.Hash()).Add(materialValue.Hash()).Add(matrix).Result();
   }
 
   std::vector<std::string> m_Path;

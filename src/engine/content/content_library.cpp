@@ -42,7 +42,8 @@ void ContentLibrary::AddTemplates(const std::string& module) {
   if (templates.IsNil()) return;
   for (const auto& [name, node] : templates.Fields()) {
     const std::string lastWord = name.substr(name.rfind('/') + 1);
-    const auto [entry, isNew] = m_Entries.try_emplace(name, m_Modules.at(module).file, ReadBlueprint(node, lastWord));
+    const auto [entry, isNew] =
+        m_Entries.try_emplace(name, m_Modules.at(module).file, ReadBlueprint(node, lastWord));
     if (!isNew) throw ContentError("the template \"" + name + "\" is also in " + entry->second.file);
   }
 }

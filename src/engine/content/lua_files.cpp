@@ -27,7 +27,8 @@ std::string ReadText(const fs::path& file) {
 LuaModules ReadLuaFiles(const fs::path& folder) {
   if (!fs::is_directory(folder)) throw ContentError(folder.string() + ": there is no such content folder");
   LuaModules modules;
-  for (const fs::path path : fs::recursive_directory_iterator(folder)) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    const fs::path& path = entry.path();
     if (path.extension() != ".lua") continue;
     const fs::path file = path.lexically_relative(folder);
     modules[ModuleName(file)] = {file.string(), ReadText(path)};

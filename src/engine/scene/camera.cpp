@@ -31,7 +31,9 @@ float Camera::Aspect() const {
   return size.x / size.y;
 }
 
-Mat4 Camera::ViewMatrix() const { return glm::inverse(Pose{Self().Position(), Self().Rotation()}.ToMatrix()); }
+Mat4 Camera::ViewMatrix() const {
+  return glm::inverse(Pose{Self().Position(), Self().Rotation()}.ToMatrix());
+}
 
 Mat4 Camera::ProjectionMatrix() const {
   return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);

@@ -12,7 +12,7 @@
 #define FIELD(field) #field, field
 
 /// A method with its name: `d.Message(METHOD(OnOKButton))`.
-#define METHOD(method) #method, this, &std::remove_pointer_t<decltype(this)>::method
+#define METHOD(method) #method, this, &std::remove_pointer_t < decltype(this)> ::method
 
 namespace tarnwick {
 
@@ -95,7 +95,7 @@ class Description {
 
 /// A record inside a setting lists its fields as a component does.
 template <class Record>
-  requires requires(Record record, Description d) { record.Describe(d); }
+requires requires(Record record, Description d) { record.Describe(d); }
 void ReadSetting(const Value& value, SettingSource& source, Record& record) {
   Description description;
   record.Describe(description);

@@ -12,8 +12,8 @@
 namespace tarnwick {
 
 std::string ClassName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                    std::free);
+  const std::unique_ptr<char, void (*)(void*)> full(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
   const std::string name = full.get();
   return name.substr(name.rfind(':') + 1);
 }
@@ -151,7 +151,9 @@ void Object::CollectComponents(std::vector<Ref<Component>>& components) const {
   for (const auto& child : m_Children) child->CollectComponents(components);
 }
 
-void Object::LogMissing(const std::type_info& type) const { LogError("{} has no {}", Path(), ClassName(type)); }
+void Object::LogMissing(const std::type_info& type) const {
+  LogError("{} has no {}", Path(), ClassName(type));
+}
 
 void Object::Send(std::string_view message, const std::any& argument) {
   if (!SendOptional(message, argument)) LogError("{} does not answer \"{}\"", Path(), message);
@@ -167,7 +169,8 @@ bool Object::SendOptional(std::string_view message, const std::any& argument) {
 }
 
 bool Object::Answers(std::string_view message) const {
-  return std::ranges::any_of(m_Components, [&](const auto& component) { return component->FindHandler(message); });
+  return std::ranges::any_of(m_Components,
+                             [&](const auto& component) { return component->FindHandler(message); });
 }
 
 }  // namespace tarnwick

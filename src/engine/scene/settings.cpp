@@ -22,7 +22,8 @@ Object& SettingSource::Resolve(const std::string& reference) const {
 }
 
 int ReadChoice(const Value& value, std::span<const std::string_view> names) {
-  const auto index = value.IsNumber() ? value.AsInt() : std::ranges::find(names, value.AsText()) - names.begin();
+  const auto index =
+      value.IsNumber() ? value.AsInt() : std::ranges::find(names, value.AsText()) - names.begin();
   if (index < 0 || index >= std::ssize(names)) {
     throw ContentError(fmt::format("expected one of {}", fmt::join(names, ", ")));
   }

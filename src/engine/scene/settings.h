@@ -45,7 +45,7 @@ int ReadChoice(const Value& value, std::span<const std::string_view> names);
 /// An enumeration is written as a word or a number. Beside it stands `constexpr auto NamesOf(Enum)`, which
 /// gives an array of its words in order.
 template <class Enum>
-  requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void ReadSetting(const Value& value, SettingSource&, Enum& out) {
   out = static_cast<Enum>(ReadChoice(value, NamesOf(Enum{})));
 }

@@ -33,7 +33,8 @@ void TreeBuilder::Fill(Object& object, const Blueprint& blueprint) {
   object.RefreshActive();
   if (!blueprint.tag.empty()) object.GetWorld().AddTagged(object);
   Within(object.Path(), [&] { AddComponents(object, blueprint); });
-  for (const Blueprint& child : blueprint.children) Fill(object.Adopt(MakeObject(object.GetWorld(), child)), child);
+  for (const Blueprint& child : blueprint.children)
+    Fill(object.Adopt(MakeObject(object.GetWorld(), child)), child);
 }
 
 void TreeBuilder::AddComponents(Object& object, const Blueprint& blueprint) {
