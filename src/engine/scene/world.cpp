@@ -21,6 +21,7 @@ void World::RunFrame(float seconds) {
   RunFixedSteps(seconds);
   RunHooks(m_Updating, &Component::m_HasUpdate, [=](Component& c) { c.Update(seconds); });
   m_Sequences.Advance(seconds);
+  m_Tweens.Advance(seconds);
   RunHooks(m_Animating, &Component::m_HasAnimate, [=](Component& c) { c.Animate(seconds); });
   m_Scenes.Advance();
   RemoveAndStart();
@@ -33,7 +34,8 @@ void World::RunFrame(float seconds) {
 bool World::IsBusy() const {
   const auto isBusy = [](const Ref<Component>& c) { return c && c->IsActive() && c->IsBusy(); };
   return m_Scenes.IsLoading() || !m_Doomed.empty() || !m_Unstarted.empty() || m_Sequences.IsBusy() ||
-         std::ranges::any_of(m_Updating, isBusy) || std::ranges::any_of(m_Animating, isBusy);
+         m_Tweens.IsBusy() || std::ranges::any_of(m_Updating, isBusy) ||
+         std::ranges::any_of(m_Animating, isBusy);
 }
 
 template <class Hook>

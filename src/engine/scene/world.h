@@ -9,6 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/time/tween_runner.h"
 
 namespace tarnwick {
 
@@ -36,6 +37,7 @@ class World {
   Services& GetServices() const { return m_Services; }
   ContentLibrary& Content() const { return m_Content; }
   SequenceRunner& Sequences() { return m_Sequences; }
+  TweenRunner& Tweens() { return m_Tweens; }
   SceneLoader& Scenes() { return m_Scenes; }
 
   /// The nameless object above all others.
@@ -95,6 +97,7 @@ class World {
   std::vector<Ref<Object>> m_Doomed;
   Object m_Root{*this, "", ""};
   SequenceRunner m_Sequences;
+  TweenRunner m_Tweens;
   SceneLoader m_Scenes{*this};
 };
 
