@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kDeepestTable = 100;
 
-// Receives the function that compiles a module, and returns `require`.
+// Receives the function that compiles a module and the list of all modules, and returns `require`.
 constexpr std::string_view kPrelude = R"lua(
-local compile = ...
+local compile, all = ...
 local loaded, running = {}, {}
 dofile, loadfile, load, collectgarbage, print, math.random, math.randomseed = nil
 
@@ -26,6 +26,15 @@ function require(name)
     loaded[name] = compile(name)() or false
   end
   return loaded[name]
+end
+
+-- The names of the modules below a folder, in order.
+function modules(folder)
+  local names = {}
+  for _, name in ipairs(all) do
+    if name:sub(1, #folder + 1) == folder .. "." then names[#names + 1] = name end
+  end
+  return names
 end
 
 -- Lua's own order changes from run to run, and with it would the hash of every model built from it.
@@ -60,6 +69,15 @@ int CompileModule(lua_State* lua) {
     return lua_error(lua);
   }
   return 1;
+}
+
+void PushModuleNames(lua_State* lua, const LuaModules& modules) {
+  lua_newtable(lua);
+  lua_Integer count = 0;
+  for (const auto& [name, module] : modules) {
+    lua_pushstring(lua, name.c_str());
+    lua_rawseti(lua, -2, ++count);
+  }
 }
 
 int AddTraceback(lua_State* lua) {
@@ -142,7 +160,8 @@ LuaSandbox::LuaSandbox(const LuaModules& modules) : m_State(luaL_newstate(), lua
   luaL_loadbuffer(lua, kPrelude.data(), kPrelude.size(), "=sandbox");
   lua_pushlightuserdata(lua, const_cast<LuaModules*>(&modules));
   lua_pushcclosure(lua, CompileModule, 1);
-  lua_call(lua, 1, 1);
+  PushModuleNames(lua, modules);
+  lua_call(lua, 2, 1);
 }
 
 Value LuaSandbox::Run(const std::string& module, const char* field) {
