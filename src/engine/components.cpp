@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/renderer.h"
