@@ -7,6 +7,9 @@
 
 namespace tarnwick {
 
-void AddEngineComponents(ComponentRegistry& classes) { classes.Add<Camera, Renderer>(); }
+void AddEngineComponents(ComponentRegistry& classes) {
+  classes.Add<AudioSource>();
+  classes.Add<Camera, Renderer>();
+}
 
 }  // namespace tarnwick
