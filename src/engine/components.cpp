@@ -1,6 +1,15 @@
 #include "engine/components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/cover.h"
+#include "engine/canvas/drag_target.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/slider.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/renderer.h"
@@ -9,6 +18,8 @@ namespace tarnwick {
 
 void AddEngineComponents(ComponentRegistry& classes) {
   classes.Add<AudioSource>();
+  classes.Add<Canvas, RectTransform, CanvasGroup, Mask, Row, Cover, Image, Text>();
+  classes.Add<Button, Slider, ScrollView, DragTarget>();
   classes.Add<Camera, Renderer>();
 }
 

@@ -18,6 +18,7 @@ void World::RunFrame(float seconds) {
   m_Time += seconds;
   m_Services.saveStore.BeginFrame();
   m_Sequences.BeginFrame();
+  m_Pointer.Dispatch();
   RunFixedSteps(seconds);
   RunHooks(m_Updating, &Component::m_HasUpdate, [=](Component& c) { c.Update(seconds); });
   m_Sequences.Advance(seconds);
@@ -33,8 +34,8 @@ void World::RunFrame(float seconds) {
 
 bool World::IsBusy() const {
   const auto isBusy = [](const Ref<Component>& c) { return c && c->IsActive() && c->IsBusy(); };
-  return m_Scenes.IsLoading() || !m_Doomed.empty() || !m_Unstarted.empty() || m_Sequences.IsBusy() ||
-         m_Tweens.IsBusy() || std::ranges::any_of(m_Updating, isBusy) ||
+  return m_Pointer.HasEvents() || m_Scenes.IsLoading() || !m_Doomed.empty() || !m_Unstarted.empty() ||
+         m_Sequences.IsBusy() || m_Tweens.IsBusy() || std::ranges::any_of(m_Updating, isBusy) ||
          std::ranges::any_of(m_Animating, isBusy);
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/canvas/pointer_router.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/time/tween_runner.h"
@@ -33,6 +34,11 @@ class World {
   bool IsBusy() const;
   /// Game seconds since the world was made.
   double Time() const { return m_Time; }
+
+  /// Takes effect at the start of the next frame.
+  void QueuePointer(PointerEvent event) { m_Pointer.Queue(event); }
+  /// In pixels from the bottom left.
+  Vec2 PointerPosition() const { return m_Pointer.Position(); }
 
   Services& GetServices() const { return m_Services; }
   ContentLibrary& Content() const { return m_Content; }
@@ -99,6 +105,7 @@ class World {
   SequenceRunner m_Sequences;
   TweenRunner m_Tweens;
   SceneLoader m_Scenes{*this};
+  PointerRouter m_Pointer{*this};
 };
 
 }  // namespace tarnwick
