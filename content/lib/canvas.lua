@@ -56,7 +56,8 @@ local function cover(fields)
     objects[index] = path:sub(1, 1) == "@" and path or ROOM .. path
   end
   local box = covered.box or {}
-  return C.Cover(take(fields, "padding", "minSize", "square"), { objects = objects, boxCenter = box[1], boxSize = box[2] })
+  local shape = take(fields, "padding", "minSize", "square")
+  return C.Cover(shape, { objects = objects, boxCenter = box[1], boxSize = box[2] })
 end
 
 -- A constructor from `parts(fields)`, which gives the components and children that the remaining fields make.
