@@ -73,7 +73,8 @@ local function crest()
     return svg.times(count, function(i)
       local reach = length * (1 - (count - i) * 0.13)
       local feather = ("M0 -5Q%g -9 %g -3Q%g 8 0 5Z"):format(reach * 0.7, reach, reach * 0.8)
-      return svg.at(8, 0, svg.path(feather, svg.inked(color, color == GOLD and BRONZE or theme.lamp, 1.3)), 1, (count - i) * 6.5 - 7)
+      local paint = svg.inked(color, color == GOLD and BRONZE or theme.lamp, 1.3)
+      return svg.at(8, 0, svg.path(feather, paint), 1, (count - i) * 6.5 - 7)
     end)
   end
   local wing = { feathers(4, 122, palette.lapis), feathers(4, 90, theme.TEAL), feathers(4, 56, GOLD) }
