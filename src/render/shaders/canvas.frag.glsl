@@ -5,4 +5,7 @@ flat in vec4 vColor;
 
 out vec4 oColor;
 
-void main() { oColor = texture(uPicture, vUv) * vColor; }
+// The nearest mipmap may be smaller than the sprite, and would blur it.
+const float kSharpen = -0.4;
+
+void main() { oColor = texture(uPicture, vUv, kSharpen) * vColor; }
