@@ -1,0 +1,13 @@
+#include "app/components.h"
+
+#include "engine/components.h"
+
+namespace tarnwick {
+
+ComponentRegistry GameComponents() {
+  ComponentRegistry classes;
+  AddEngineComponents(classes);
+  return classes;
+}
+
+}  // namespace tarnwick

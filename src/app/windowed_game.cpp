@@ -1,0 +1,60 @@
+#include "app/windowed_game.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "app/game.h"
+#include "app/machine.h"
+#include "app/window_display.h"
+#include "platform/mixer_audio.h"
+#include "platform/system_browser.h"
+#include "platform/system_clock.h"
+#include "render/png.h"
+
+namespace tarnwick {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto kFramePeriod = SteadyClock::duration(std::chrono::seconds(1)) / kFramesPerSecond;
+
+/// Holds the frames to their rate, whether or not the display does.
+class FramePacer {
+ public:
+  /// Sleeps until the next frame is due, and gives the seconds since the last.
+  float AwaitFrame() {
+    // A late frame is not made up for by hurrying the next ones.
+    const auto due = std::max(m_Last + kFramePeriod, SteadyClock::now());
+    std::this_thread::sleep_until(due);
+    return std::chrono::duration<float>(due - std::exchange(m_Last, due)).count();
+  }
+
+ private:
+  SteadyClock::time_point m_Last = SteadyClock::now();
+};
+
+void RunFrames(Window& window, World& world) {
+  for (FramePacer pacer;;) {
+    const float seconds = pacer.AwaitFrame();
+    if (!window.PumpEvents([&](const PointerEvent& event) { world.QueuePointer(event); })) return;
+    world.RunFrame(seconds);
+  }
+}
+
+}  // namespace
+
+void PlayInWindow(const Launch& launch) {
+  Window window(launch.size);
+  if (const auto icon = LoadPng(launch.assets / "pictures/icon.png")) window.SetIcon(*icon);
+  Machine machine(launch, launch.data.empty() ? UserDataFolder() : launch.data);
+  WindowDisplay display(window, launch.assets, machine.GetTypesetter());
+  const std::unique_ptr<Audio> audio = OpenMixerAudio(launch.assets / "sound");
+  SystemBrowser browser(launch.content);
+  SystemClock clock;
+  Game game(machine.With(display, *audio, browser, clock), launch);
+  RunFrames(window, game.GetWorld());
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,32 @@
+#include "app/windowless_display.h"
+
+#include "platform/windowless_context.h"
+#include "render/frame_renderer.h"
+
+namespace tarnwick {
+
+struct WindowlessDisplay::Graphics {
+  Graphics(const std::filesystem::path& assets, Typesetter& typesetter) : renderer(assets, typesetter) {}
+
+  WindowlessContext context;
+  FrameRenderer renderer;
+};
+
+WindowlessDisplay::WindowlessDisplay(Size size, std::filesystem::path assets, Typesetter& typesetter)
+    : m_Size(size), m_Assets(std::move(assets)), m_Typesetter(typesetter) {}
+
+WindowlessDisplay::~WindowlessDisplay() = default;
+
+Bitmap WindowlessDisplay::Capture(World& world, Rect area) {
+  Draw(world);
+  return m_Graphics->renderer.ReadPixels(area);
+}
+
+DrawStats WindowlessDisplay::Draw(World& world) {
+  if (!m_Graphics) m_Graphics = std::make_unique<Graphics>(m_Assets, m_Typesetter);
+  const DrawStats stats = m_Graphics->renderer.Draw(world, m_Size);
+  m_Graphics->renderer.Finish();
+  return stats;
+}
+
+}  // namespace tarnwick
