@@ -13,7 +13,8 @@ LuaModules ReadContent(const Launch& launch) {
 
 }  // namespace
 
-Game::Game(const Services& services, const Launch& launch) : m_Services(services), m_Content(ReadContent(launch)) {
+Game::Game(const Services& services, const Launch& launch)
+    : m_Services(services), m_Content(ReadContent(launch)) {
   m_World.Scenes().Load({"LoadingScene"});
 }
 

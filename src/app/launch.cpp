@@ -18,7 +18,8 @@ Size ParseSize(const std::string& text) {
   char by = 0;
   const bool read = in >> size.x >> by >> size.y && in.eof() && by == 'x';
   if (read && glm::clamp(size, kShortestSide, kLongestSide) == size) return size;
-  throw std::invalid_argument(fmt::format("\"{}\" is no size: write WIDTHxHEIGHT, each within {} to {}", text, kShortestSide, kLongestSide));
+  throw std::invalid_argument(fmt::format("\"{}\" is no size: write WIDTHxHEIGHT, each within {} to {}", text,
+                                          kShortestSide, kLongestSide));
 }
 
 }  // namespace tarnwick

@@ -16,7 +16,8 @@ Machine::Machine(const Launch& launch, const std::filesystem::path& dataFolder)
 }
 
 Services Machine::With(Display& display, Audio& audio, Browser& browser, Clock& clock) {
-  return {display, m_SaveStore, m_Preferences, audio, m_Locale, *m_Typesetter, m_Web, browser, m_Files, clock};
+  return {display,       m_SaveStore, m_Preferences, audio,   m_Locale,
+          *m_Typesetter, m_Web,       browser,       m_Files, clock};
 }
 
 }  // namespace tarnwick

@@ -13,7 +13,8 @@ class WindowlessGame {
   static constexpr int kSettleLimitSeconds = 120;
 
   /// No frame has run yet. Throws if the game cannot start.
-  explicit WindowlessGame(const Launch& launch = {}) : m_Machine(launch), m_Game(m_Machine.GetServices(), launch) {}
+  explicit WindowlessGame(const Launch& launch = {})
+      : m_Machine(launch), m_Game(m_Machine.GetServices(), launch) {}
 
   World& GetWorld() { return m_Game.GetWorld(); }
   Size ScreenSize() { return m_Machine.GetDisplay().ScreenSize(); }

@@ -45,14 +45,16 @@ class ContentCheckTest : public testing::Test {
       ManagerScene = {{ {{ name = "Hub", tag = "Hub", {{ name = "Ear", {{ class = "Needy" }} }} }} }},
       Other = {{ tag = "Unit", {{ class = "Needy" }} }},
       Board = {{ {} }},
-    }} }})", node));
+    }} }})",
+                                                         node));
     return check::FindFaults(m_Launch, m_Classes);
   }
 
   void WriteTable(std::string_view area, std::string_view language, std::string_view text) {
     const auto table = m_Launch.content / "locale" / area / (std::string(language) + ".po");
     WriteFile(table, fmt::format("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-                                 "msgid \"hint\"\nmsgstr \"{}\"\n", text));
+                                 "msgid \"hint\"\nmsgstr \"{}\"\n",
+                                 text));
     const auto catalogue = m_Launch.assets / "locale" / (std::string(language) + ".mo");
     WriteFile(catalogue, "");
     ASSERT_EQ(std::system(fmt::format("msgfmt -o '{}' '{}'", catalogue.string(), table.string()).c_str()), 0);
@@ -66,10 +68,12 @@ class ContentCheckTest : public testing::Test {
 TEST_F(ContentCheckTest, PassesWhatResolves) {
   WriteFile(m_Launch.assets / "pictures/frame.png", "");
   WriteFile(m_Launch.assets / "sound/music.ogg", "");
-  EXPECT_THAT(FaultsOf(R"({ class = "Needy", tag = "Hub", path = "Ear", message = "Ping", board = "Other", picture = "frame" },
+  EXPECT_THAT(
+      FaultsOf(
+          R"({ class = "Needy", tag = "Hub", path = "Ear", message = "Ping", board = "Other", picture = "frame" },
                           { class = "Needy", tag = "Unit", message = "Ping" },
                           { class = "AudioSource", clip = "music" })"),
-              IsEmpty());
+      IsEmpty());
 }
 
 TEST_F(ContentCheckTest, NamesEachFaultWithItsFileAndObject) {
@@ -78,7 +82,8 @@ TEST_F(ContentCheckTest, NamesEachFaultWithItsFileAndObject) {
       {R"({ class = "Needy", tag = "Nobody" })", "no object is tagged \"Nobody\""},
       {R"({ class = "Needy", tag = "Hub", path = "Eye" })", "no \"Eye\" below ManagerScene/Hub"},
       {R"({ class = "Needy", tag = "Hub", message = "Ping" })", "does not answer \"Ping\""},
-      {R"(tag = "Unit", { name = "Button", { class = "Needy", tag = "Unit", message = "Ping" } })", "does not answer"},
+      {R"(tag = "Unit", { name = "Button", { class = "Needy", tag = "Unit", message = "Ping" } })",
+       "does not answer"},
       {R"({ class = "Needy", board = "x" })", "no template \"x\""},
       {R"({ class = "Needy", picture = "x" })", "no picture \"x\""},
       {R"({ class = "Needy", phrase = "x" })", "no phrase \"x\""},

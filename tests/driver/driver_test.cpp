@@ -17,11 +17,11 @@ using Json = nlohmann::json;
 
 // At 320 by 568 a canvas unit is half a pixel.
 constexpr std::string_view kScene = R"(
-  local canvas, C = require "lib.canvas", require "lib.component"
+  local canvas = require "lib.canvas"
   return { templates = { LoadingScene = { canvas.canvas{
     canvas.button{ name = "Covered", size = 50, anchor = "top_left", pivot = "top_left" },
     canvas.button{ name = "Red", size = { 200, 100 }, anchor = "top_left", pivot = "top_left", color = "#FF0000" },
-    canvas.group{ name = "Slider", size = { 400, 100 }, C.Image{ takesTaps = true }, C.Slider{ value = 0 } },
+    canvas.slider{ size = { 400, 100 }, onChange = "OnChange" },
     canvas.group{ name = require("debug_mode").on and "Debug" or "Plain" },
   } } } })";
 
@@ -39,12 +39,20 @@ class DriverTest : public testing::Test {
     return Json::parse(out.str());
   }
 
-  Ref<Object> Find(const std::string& name) { return m_Game->GetWorld().Root().Find("LoadingScene/Canvas/" + name); }
+  Ref<Object> Find(const std::string& name) {
+    return m_Game->GetWorld().Root().Find("LoadingScene/Canvas/" + name);
+  }
 
   StrictLog m_Log;
   TemporaryFolder m_Folder;
   Launch m_Launch{.content = m_Folder.Path() / "content", .size = Size(320, 568), .debug = true};
   std::optional<WindowlessGame> m_Game;
+};
+
+class SliderOwner : public Component {
+  void Describe(Description& d) override {
+    d.Message("OnChange", [] {});
+  }
 };
 
 TEST_F(DriverTest, TargetsTapsAndPicturesAllCountFromTheTopLeft) {
@@ -58,6 +66,7 @@ TEST_F(DriverTest, TargetsTapsAndPicturesAllCountFromTheTopLeft) {
   EXPECT_EQ(shot.size, Size(320, 568));
   EXPECT_THAT(std::span(shot.At(50, 25), 4), testing::ElementsAre(255, 0, 0, 255));
 
+  Find("Slider")->Add<SliderOwner>();
   const Ref<Slider> slider = Find("Slider")->Get<Slider>();
   Ask("tap 110 280");
   EXPECT_NEAR(slider->GetValue(), 0.25f, 0.01f);
@@ -73,8 +82,8 @@ TEST_F(DriverTest, WaitsInWholeFrames) {
 
 TEST_F(DriverTest, ABadCommandIsRefusedAndChangesNothing) {
   const double before = m_Game->GetWorld().Time();
-  for (const char* line : {"", "fly", "\xff", "tap 1", "tap 1 2 3", "tap 1 nan", "wait -1", "wait 1e30", "wait 1s",
-                           "settle now", "shot /no/such/folder.png"}) {
+  for (const char* line : {"", "fly", "\xff", "tap 1", "tap 1 2 3", "tap 1 nan", "wait -1", "wait 1e30",
+                           "wait 1s", "settle now", "shot /no/such/folder.png"}) {
     const Json answer = Ask(line);
     EXPECT_TRUE(answer["ok"] == false && answer.contains("error")) << line;
   }

@@ -8,8 +8,8 @@
 
 namespace tarnwick::check {
 
-/// Builds every template and applies every rule; gives one line for each fault. Throws ContentError if the content
-/// does not load at all.
+/// Builds every template and applies every rule; gives one line for each fault. Throws ContentError if the
+/// content does not load at all.
 std::vector<std::string> FindFaults(const Launch& launch, const ComponentRegistry& classes);
 
 }  // namespace tarnwick::check

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   using namespace tarnwick;
 
   Launch launch;
-  CLI::App options("Builds all of Tarnwick's content and reports whatever does not resolve.", "tarnwick-check");
+  CLI::App options("Builds all of Tarnwick's content and reports whatever does not resolve.",
+                   "tarnwick-check");
   AddFolderOption(options, "--content", launch.content, "Other content than the game's own");
   return RunProgram(options, argc, argv, [&] { check::Check(launch); });
 }

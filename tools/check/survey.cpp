@@ -31,7 +31,8 @@ Survey::Survey(const Launch& launch, Services& services, const ComponentRegistry
       if ((name == kMainScene) == mainScene) Build(name, entry, classes);
 }
 
-void Survey::Build(const std::string& name, const ContentLibrary::Entry& entry, const ComponentRegistry& classes) {
+void Survey::Build(const std::string& name, const ContentLibrary::Entry& entry,
+                   const ComponentRegistry& classes) {
   try {
     TreeBuilder builder(classes);
     Object& root = builder.Build(entry, m_World.Root());

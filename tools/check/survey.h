@@ -25,7 +25,8 @@ struct BuiltTemplate {
   std::vector<AssetUse> assets;  ///< Those that its settings and its components' code name.
 };
 
-/// One copy of every template, side by side in one world in which no hook has run; and the faults found in them.
+/// One copy of every template, side by side in one world in which no hook has run; and the faults found in
+/// them.
 class Survey {
  public:
   /// A template that cannot be built is a fault. Throws ContentError if the content does not load at all.

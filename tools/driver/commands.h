@@ -29,12 +29,8 @@ struct Command {
 };
 
 inline constexpr std::array kCommands{
-    Command{"tap", "X Y", Tap},
-    Command{"drag", "X1 Y1 X2 Y2", Drag},
-    Command{"wait", "SECONDS", Wait},
-    Command{"settle", "", Settle},
-    Command{"shot", "FILE", Shot},
-    Command{"stats", "", Stats},
+    Command{"tap", "X Y", Tap},      Command{"drag", "X1 Y1 X2 Y2", Drag}, Command{"wait", "SECONDS", Wait},
+    Command{"settle", "", Settle},   Command{"shot", "FILE", Shot},        Command{"stats", "", Stats},
     Command{"targets", "", Targets},
 };
 

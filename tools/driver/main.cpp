@@ -26,12 +26,15 @@ int main(int argc, char** argv) {
   using namespace tarnwick;
 
   Launch launch;
-  CLI::App options("Plays Tarnwick without a window, and answers each command with a line of JSON.", "tarnwick-driver");
+  CLI::App options("Plays Tarnwick without a window, and answers each command with a line of JSON.",
+                   "tarnwick-driver");
   options.footer(driver::CommandList());
   AddSizeOption(options, launch, "The screen's size (default: 540x960)");
-  AddFolderOption(options, "--data-dir", launch.data, "Where the saved game is kept (default: a temporary folder)");
+  AddFolderOption(options, "--data-dir", launch.data,
+                  "Where the saved game is kept (default: a temporary folder)");
   AddFolderOption(options, "--content", launch.content, "Other content than the game's own");
-  options.add_option("--language", launch.localeName, "The system's language (default: en)")->type_name("CODE");
+  options.add_option("--language", launch.localeName, "The system's language (default: en)")
+      ->type_name("CODE");
   options.add_flag("--debug", launch.debug, "Switch the developer tools on");
   return RunProgram(options, argc, argv, [&] { driver::Drive(launch); });
 }

@@ -11,9 +11,13 @@ bool IsCooked(const Survey& survey, std::string_view folder, const std::string& 
   return std::filesystem::exists(survey.GetLaunch().assets / folder / file);
 }
 
-bool HasTemplate(Survey& survey, const std::string& name) { return survey.GetWorld().Content().Find(name) != nullptr; }
+bool HasTemplate(Survey& survey, const std::string& name) {
+  return survey.GetWorld().Content().Find(name) != nullptr;
+}
 
-bool HasPicture(Survey& survey, const std::string& name) { return IsCooked(survey, "pictures", name + ".png"); }
+bool HasPicture(Survey& survey, const std::string& name) {
+  return IsCooked(survey, "pictures", name + ".png");
+}
 
 bool HasSound(Survey& survey, const std::string& name) {
   return IsCooked(survey, "sound", name + ".wav") || IsCooked(survey, "sound", name + ".ogg");
@@ -29,8 +33,8 @@ struct Kind {
 };
 
 // In the order of AssetKind.
-constexpr std::array kKinds{Kind{"template", HasTemplate}, Kind{"picture", HasPicture}, Kind{"sound", HasSound},
-                            Kind{"phrase", HasPhrase}};
+constexpr std::array kKinds{Kind{"template", HasTemplate}, Kind{"picture", HasPicture},
+                            Kind{"sound", HasSound}, Kind{"phrase", HasPhrase}};
 
 void CheckAsset(Survey& survey, const BuiltTemplate& built, const AssetUse& asset) {
   const Kind& kind = kKinds[static_cast<size_t>(asset.kind)];
@@ -42,7 +46,8 @@ void CheckMaterials(Survey& survey, const BuiltTemplate& built, const Component&
   const auto* renderer = dynamic_cast<const Renderer*>(&component);
   if (!renderer || !renderer->GetModel()) return;
   for (const Piece& piece : renderer->GetModel()->pieces)
-    if (!piece.material->picture.empty()) CheckAsset(survey, built, {AssetKind::Picture, piece.material->picture});
+    if (!piece.material->picture.empty())
+      CheckAsset(survey, built, {AssetKind::Picture, piece.material->picture});
 }
 
 }  // namespace
@@ -50,7 +55,8 @@ void CheckMaterials(Survey& survey, const BuiltTemplate& built, const Component&
 void CheckAssets(Survey& survey) {
   for (const BuiltTemplate& built : survey.Templates()) {
     for (const AssetUse& asset : built.assets) CheckAsset(survey, built, asset);
-    for (const DescribedComponent& described : built.components) CheckMaterials(survey, built, described.component);
+    for (const DescribedComponent& described : built.components)
+      CheckMaterials(survey, built, described.component);
   }
 }
 

@@ -38,7 +38,8 @@ void AddKeys(Survey& survey, const fs::path& table, KeyFiles& keys) {
 KeyFiles CollectKeys(Survey& survey) {
   KeyFiles keys;
   std::error_code noFolder;
-  for (const fs::path& file : fs::recursive_directory_iterator(survey.GetLaunch().content / "locale", noFolder))
+  for (const fs::path& file :
+       fs::recursive_directory_iterator(survey.GetLaunch().content / "locale", noFolder))
     if (file.extension() == ".po") AddKeys(survey, file, keys);
   return keys;
 }

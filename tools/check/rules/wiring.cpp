@@ -27,7 +27,8 @@ std::optional<std::string> FaultFrom(Object& start, const Need& need) {
 
 std::optional<std::string> FaultOf(const Need& need, const std::vector<Ref<Object>>& starts) {
   if (starts.empty()) return fmt::format("no object is tagged \"{}\"", need.tag);
-  if (std::ranges::any_of(starts, [&](const Ref<Object>& start) { return !FaultFrom(*start, need); })) return std::nullopt;
+  if (std::ranges::any_of(starts, [&](const Ref<Object>& start) { return !FaultFrom(*start, need); }))
+    return std::nullopt;
   return FaultFrom(*starts.front(), need);
 }
 

@@ -28,7 +28,8 @@ Json Stats(WindowlessGame& game, const Arguments&) {
   std::array<double, kTimedFrames> times{};
   std::ranges::generate(times, [&] { return DrawingMilliseconds(game); });
   std::ranges::sort(times);
-  return {{"draw_calls", stats.drawCalls}, {"triangles", stats.triangles}, {"frame_ms", times[kTimedFrames / 2]}};
+  return {
+      {"draw_calls", stats.drawCalls}, {"triangles", stats.triangles}, {"frame_ms", times[kTimedFrames / 2]}};
 }
 
 }  // namespace tarnwick::driver

@@ -9,7 +9,8 @@ constexpr float kLongestWait = 24 * 60 * 60;
 
 Json Wait(WindowlessGame& game, const Arguments& arguments) {
   const float seconds = ToNumber(arguments[0]);
-  if (seconds < 0 || seconds > kLongestWait) throw std::invalid_argument("a wait lasts from 0 seconds to a day");
+  if (seconds < 0 || seconds > kLongestWait)
+    throw std::invalid_argument("a wait lasts from 0 seconds to a day");
   game.Wait(seconds);
   return {};
 }
