@@ -55,7 +55,7 @@ struct AnimationState {
 
 /// All that one tree of rigid parts can do.
 struct Animation {
-  std::vector<std::string> parts;  ///< Child paths; the empty one is the root.
+  std::vector<std::string> parts;  ///< Child paths; "." is the root.
   std::map<std::string, AnimationState, std::less<>> states;
 };
 

@@ -10,6 +10,7 @@ constexpr std::string_view kPropertyNames[] = {"position", "rotation", "scale", 
 
 float NumberOrZero(const Value& value) { return value.IsNil() ? 0 : value.AsFloat(); }
 bool IsSet(const Value& value) { return !value.IsNil() && value.AsFlag(); }
+std::span<const Value> ItemsIfAny(const Value& list) { return list.IsNil() ? std::span<const Value>() : list.Items(); }
 
 std::pair<float, const Value&> ReadTimed(const Value& pair) {
   if (pair.Items().size() != 2) throw ContentError("expected a time and a value");
@@ -44,20 +45,25 @@ Track ReadTrack(const Value& track, std::vector<std::string>& parts) {
 }
 
 void ReadEvents(const Value& list, AnimationState& state) {
-  for (const Value& item : list.Items()) {
+  for (const Value& item : ItemsIfAny(list)) {
     const auto [time, message] = ReadTimed(item);
     if (time <= 0 || time > state.length) throw ContentError("an event must fall within its state");
     state.events.push_back({time, message.AsText()});
   }
 }
 
+void ReadTransitions(const Value& table, AnimationState& state) {
+  if (!table["next"].IsNil()) state.next = table["next"].AsText();
+  if (table["on"].IsNil()) return;
+  for (const auto& [trigger, target] : table["on"].Fields()) state.transitions[trigger] = target.AsText();
+}
+
 AnimationState ReadState(const Value& table, std::vector<std::string>& parts) {
   table.AllowOnly({"length", "loop", "blend", "next", "on", "tracks", "events"});
   AnimationState state{NumberOrZero(table["length"]), IsSet(table["loop"]), NumberOrZero(table["blend"])};
   if (state.loops && state.length <= 0) throw ContentError("a loop needs a length");
-  if (!table["next"].IsNil()) state.next = table["next"].AsText();
-  for (const auto& [trigger, target] : table["on"].Fields()) state.transitions[trigger] = target.AsText();
-  for (const Value& track : table["tracks"].Items()) state.tracks.push_back(ReadTrack(track, parts));
+  ReadTransitions(table, state);
+  for (const Value& track : ItemsIfAny(table["tracks"])) state.tracks.push_back(ReadTrack(track, parts));
   ReadEvents(table["events"], state);
   return state;
 }

@@ -1,38 +1,43 @@
 #pragma once
 
+#include <array>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "engine/content/value.h"
+#include "engine/scene/description.h"
 
 namespace tarnwick {
 
 /// The built-in outlines of a particle.
 enum class ParticleShape { Dot, Teardrop, Star, Puff, Ring, Shard };
-inline constexpr int kParticleShapeCount = 6;
+
+constexpr auto NamesOf(ParticleShape) {
+  return std::to_array<std::string_view>({"dot", "teardrop", "star", "puff", "ring", "shard"});
+}
 
 /// One kind of particle: when it is born, how it flies and what it looks like. Nothing is simulated: a
 /// particle follows from its number and its age, so an effect that nobody sees costs nothing.
 struct Emitter {
-  /// Each particle draws its own number from a range.
-  struct Range {
-    float low = 0;
-    float high = 0;
-  };
+  /// The least and the most; each particle draws its own number.
+  using Range = Vec2;
+
+  void Describe(Description& d);
+
+  /// When the last particle is gone, in seconds after the effect starts; infinite for an endless stream.
+  float EndTime() const;
 
   int burst = 0;                  ///< So many at once, or
   float rate = 0;                 ///< so many a second.
-  float delay = 0;                ///< Below 0 the stream is already running when the effect starts.
+  float delay = 0;                ///< Below 0 a stream is already running when the effect starts.
   std::optional<float> duration;  ///< A stream without one never ends.
-  Range life{1, 1};
+  Range life{1};
 
   Vec3 offset{0};
   Vec3 area{0};      ///< The radii of the ellipsoid in which they are born,
   bool rim = false;  ///< or on whose surface.
   Vec3 velocity{0};
   Vec3 scatter{0};       ///< The most that chance adds to the velocity.
-  Range outward;         ///< Speed away from the middle of the area.
+  Range outward{0};      ///< Speed away from the middle of the area.
   float drag = 0;        ///< How fast the velocity dies away, a second.
   float gravity = 0;     ///< Pulls down in the world, however the effect is turned.
   float gather = 0;      ///< The share of the way to the middle of the area that they make in their life.
@@ -42,20 +47,14 @@ struct Emitter {
   bool inWorld = false;  ///< They stay behind when the effect moves on.
 
   ParticleShape shape = ParticleShape::Dot;
-  std::string picture;  ///< Stands in for the shape.
-  Range size{1, 1};     ///< The width.
-  float stretch = 1;    ///< The height over the width.
-  Range angle;
-  Range spin;                         ///< Degrees a second.
+  Picture picture;    ///< Stands in for the shape.
+  Range size{1};      ///< The width.
+  float stretch = 1;  ///< The height over the width.
+  Range angle{0};
+  Range spin{0};                      ///< Degrees a second.
   std::vector<float> sizes{1};        ///< Over its life, evenly spaced.
   std::vector<Color> colors{kWhite};  ///< Likewise.
   float additive = 0;                 ///< From covering what is behind (0) to adding light to it (1).
-
-  /// When the last particle is gone, in seconds after the effect starts; infinite for an endless stream.
-  float EndTime() const;
 };
-
-/// Reads a table with the names of the fields in snake case. Throws ContentError.
-Emitter ReadEmitter(const Value& description);
 
 }  // namespace tarnwick
