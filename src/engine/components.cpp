@@ -10,6 +10,9 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/effect_pool.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/renderer.h"
@@ -17,6 +20,9 @@
 namespace tarnwick {
 
 void AddEngineComponents(ComponentRegistry& classes) {
+  classes.Add<Animator>();
+  classes.Add<ParticleSystem, EffectPool, FX_AutoDespawn, FX_TimeDespawn>();
+
   classes.Add<AudioSource>();
   classes.Add<Canvas, RectTransform, CanvasGroup, Mask, Row, Cover, Image, Text>();
   classes.Add<Button, Slider, ScrollView, DragTarget>();
