@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -10,7 +11,6 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
-#include "engine/animation/animator.h"
 #include "engine/particles/effect_pool.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/camera.h"

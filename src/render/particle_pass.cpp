@@ -55,14 +55,16 @@ void ParticlePass::Add(const ParticleSprite& sprite, const View& view) {
   if (!IsInSight(center, glm::length(sprite.size) / 2, view.projection)) return;
 
   const Texture* texture = emitter.picture ? &m_Gpu.pictures.Get(emitter.picture.name) : &m_Atlas;
-  if (m_Batches.empty() || m_Batches.back().texture != texture) m_Batches.push_back({texture, m_Vertices.size()});
+  if (m_Batches.empty() || m_Batches.back().texture != texture)
+    m_Batches.push_back({texture, m_Vertices.size()});
   m_Batches.back().count += kCorners.size();
 
   const Rect cell = emitter.picture ? Rect{{0, 0}, {1, 1}} : AtlasCell(emitter.shape);
   const Quat turn = glm::angleAxis(glm::radians(sprite.angle), kForward);
   for (const Vec2& corner : kCorners) {
     const Vec3 point = center + turn * Vec3(corner * sprite.size / 2.0f, 0);
-    m_Vertices.push_back({view.projection * Vec4(point, 1), cell.Center() + Vec2(corner.x, -corner.y) * cell.Extent() / 2.0f,
+    m_Vertices.push_back({view.projection * Vec4(point, 1),
+                          cell.Center() + Vec2(corner.x, -corner.y) * cell.Extent() / 2.0f,
                           Premultiplied(sprite.color, emitter.additive)});
   }
 }

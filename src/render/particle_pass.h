@@ -12,7 +12,8 @@ namespace tarnwick {
 class ParticleSystem;
 class World;
 
-/// Draws the particles that a camera sees, the farthest effect first. Blending and depth are set by the caller.
+/// Draws the particles that a camera sees, the farthest effect first. Blending and depth are set by the
+/// caller.
 class ParticlePass {
  public:
   explicit ParticlePass(Gpu& gpu);

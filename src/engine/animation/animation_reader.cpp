@@ -10,7 +10,9 @@ constexpr std::string_view kPropertyNames[] = {"position", "rotation", "scale", 
 
 float NumberOrZero(const Value& value) { return value.IsNil() ? 0 : value.AsFloat(); }
 bool IsSet(const Value& value) { return !value.IsNil() && value.AsFlag(); }
-std::span<const Value> ItemsIfAny(const Value& list) { return list.IsNil() ? std::span<const Value>() : list.Items(); }
+std::span<const Value> ItemsIfAny(const Value& list) {
+  return list.IsNil() ? std::span<const Value>() : list.Items();
+}
 
 std::pair<float, const Value&> ReadTimed(const Value& pair) {
   if (pair.Items().size() != 2) throw ContentError("expected a time and a value");

@@ -7,7 +7,8 @@
 namespace tarnwick {
 
 void Animator::Describe(Description& d) {
-  d.settings.push_back({"states", [this](const Value& value, SettingSource& source) { ReadStates(value, source); }});
+  d.settings.push_back(
+      {"states", [this](const Value& value, SettingSource& source) { ReadStates(value, source); }});
   d.Setting("first", m_First);
   d.Requires(m_First.empty() || HasState(m_First), "its first state does not exist");
   for (const auto& [name, state] : m_Animation.states) {
@@ -36,7 +37,8 @@ void Animator::SetTrigger(std::string_view trigger) {
 }
 
 bool Animator::HasTrigger(std::string_view trigger) const {
-  return std::ranges::any_of(m_Animation.states, [&](const auto& state) { return state.second.transitions.contains(trigger); });
+  return std::ranges::any_of(m_Animation.states,
+                             [&](const auto& state) { return state.second.transitions.contains(trigger); });
 }
 
 void Animator::OnEnable() {
@@ -76,7 +78,8 @@ void Animator::ShowPose() {
   std::vector<PartOffset> offsets(m_Parts.size());
   m_State->Sample(m_Time, offsets);
   const float share = m_Time < m_Blend ? glm::smoothstep(0.0f, m_Blend, m_Time) : 1;
-  for (size_t i = 0; i < m_Parts.size(); ++i) Show(m_Parts[i], Mix(m_Parts[i].blendedFrom, offsets[i], share));
+  for (size_t i = 0; i < m_Parts.size(); ++i)
+    Show(m_Parts[i], Mix(m_Parts[i].blendedFrom, offsets[i], share));
 }
 
 void Animator::Show(Part& part, const PartOffset& offset) {

@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-/// Keeps the copies of short-lived effects below its object, which gives the pool its name, and uses them again.
+/// Keeps the copies of short-lived effects below its object, which gives the pool its name, and uses them
+/// again.
 class EffectPool : public Component {
  public:
   /// An idle copy of the template, or a new one, enabled at a pose in the world.

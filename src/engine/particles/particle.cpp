@@ -21,7 +21,8 @@ template <class T>
 T OverLife(const std::vector<T>& values, float share) {
   const float place = share * static_cast<float>(values.size() - 1);
   const auto index = static_cast<size_t>(place);
-  return Mix(values[index], values[std::min(index + 1, values.size() - 1)], place - static_cast<float>(index));
+  return Mix(values[index], values[std::min(index + 1, values.size() - 1)],
+             place - static_cast<float>(index));
 }
 
 }  // namespace
@@ -31,8 +32,10 @@ ParticleSprite Particle::At(float age, const Mat4& space) const {
   const float scale = glm::length(Vec3(space[0]));
   const float width = Draw(Lot::Size, e.size) * OverLife(e.sizes, age / m_Life) * scale;
   const Vec3 local = e.offset + glm::angleAxis(glm::radians(e.orbit * age), kUp) * Flight(age) + Sway(age);
-  return {&e, TransformPoint(space, local) - kUp * (e.gravity * scale * age * age / 2),
-          {width, width * e.stretch}, Draw(Lot::Angle, e.angle) + Draw(Lot::Spin, e.spin) * age,
+  return {&e,
+          TransformPoint(space, local) - kUp * (e.gravity * scale * age * age / 2),
+          {width, width * e.stretch},
+          Draw(Lot::Angle, e.angle) + Draw(Lot::Spin, e.spin) * age,
           OverLife(e.colors, age / m_Life)};
 }
 

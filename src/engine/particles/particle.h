@@ -18,7 +18,8 @@ struct ParticleSprite {
 /// One particle's whole life, worked out from a seed.
 class Particle {
  public:
-  Particle(const Emitter& emitter, uint64_t seed) : m_Emitter(emitter), m_Seed(seed), m_Life(Draw(Lot::Life, emitter.life)) {}
+  Particle(const Emitter& emitter, uint64_t seed)
+      : m_Emitter(emitter), m_Seed(seed), m_Life(Draw(Lot::Life, emitter.life)) {}
 
   bool IsAliveAt(float age) const { return age >= 0 && age < m_Life; }
   /// `space` takes the effect's own space into the world.
@@ -26,7 +27,18 @@ class Particle {
 
  private:
   /// What is left to chance. A direction takes two lots.
-  enum class Lot { Life, Size, Angle, Spin, Outward, Sway, Depth, Place, Scatter = Place + 2, Haste = Scatter + 2 };
+  enum class Lot {
+    Life,
+    Size,
+    Angle,
+    Spin,
+    Outward,
+    Sway,
+    Depth,
+    Place,
+    Scatter = Place + 2,
+    Haste = Scatter + 2
+  };
 
   float Draw(Lot lot, Emitter::Range range = {0, 1}) const;
   Vec3 DrawDirection(Lot lot) const;

@@ -17,7 +17,8 @@ bool HasLiveSystem(const Object& object) {
 std::pair<int64_t, int64_t> Candidates(const Emitter& emitter, double running) {
   if (emitter.rate <= 0) return {0, emitter.burst};
   const double emitted = std::min<double>(running, emitter.duration.value_or(running));
-  return {std::ceil(std::max(running - emitter.life.y, 0.0) * emitter.rate), std::floor(emitted * emitter.rate) + 1};
+  return {std::ceil(std::max(running - emitter.life.y, 0.0) * emitter.rate),
+          std::floor(emitted * emitter.rate) + 1};
 }
 
 }  // namespace
@@ -62,20 +63,24 @@ Mat4 ParticleSystem::SpaceAt(double time) const {
 bool ParticleSystem::IsAlive() const {
   const auto plays = [this](const Emitter& emitter) { return m_Time < emitter.EndTime(); };
   const auto lives = [](const auto& child) { return HasLiveSystem(*child); };
-  return IsActive() && (std::ranges::any_of(m_Emitters, plays) || std::ranges::any_of(Self().OwnedChildren(), lives));
+  return IsActive() &&
+         (std::ranges::any_of(m_Emitters, plays) || std::ranges::any_of(Self().OwnedChildren(), lives));
 }
 
 void ParticleSystem::Collect(std::vector<ParticleSprite>& sprites) const {
-  for (size_t i = 0; i < m_Emitters.size(); ++i) CollectFrom(m_Emitters[i], Hasher().Add(m_Seed).Add(i).Result(), sprites);
+  for (size_t i = 0; i < m_Emitters.size(); ++i)
+    CollectFrom(m_Emitters[i], Hasher().Add(m_Seed).Add(i).Result(), sprites);
 }
 
-void ParticleSystem::CollectFrom(const Emitter& emitter, uint64_t seed, std::vector<ParticleSprite>& sprites) const {
+void ParticleSystem::CollectFrom(const Emitter& emitter, uint64_t seed,
+                                 std::vector<ParticleSprite>& sprites) const {
   const auto [first, end] = Candidates(emitter, m_Time - emitter.delay);
   for (int64_t number = first; number < end; ++number) {
     const double birth = emitter.delay + (emitter.rate > 0 ? static_cast<double>(number) / emitter.rate : 0);
     const auto age = static_cast<float>(m_Time - birth);
     const Particle particle(emitter, seed + number);
-    if (particle.IsAliveAt(age)) sprites.push_back(particle.At(age, emitter.inWorld ? SpaceAt(birth) : Self().WorldMatrix()));
+    if (particle.IsAliveAt(age))
+      sprites.push_back(particle.At(age, emitter.inWorld ? SpaceAt(birth) : Self().WorldMatrix()));
   }
 }
 

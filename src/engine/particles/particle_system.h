@@ -7,8 +7,8 @@
 
 namespace tarnwick {
 
-/// Plays its `emitters` from the start whenever it is enabled. They follow the object's pose and scale, and are
-/// drawn in their order.
+/// Plays its `emitters` from the start whenever it is enabled. They follow the object's pose and scale, and
+/// are drawn in their order.
 class ParticleSystem : public Component {
  public:
   void Describe(Description& d) override;

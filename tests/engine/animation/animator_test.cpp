@@ -17,7 +17,9 @@ constexpr std::string_view kPuppet = R"(
   }, "walk") })";
 
 struct Bell : Component {
-  void Describe(Description& d) override { d.Message("Ring", [this] { ++rings; }); }
+  void Describe(Description& d) override {
+    d.Message("Ring", [this] { ++rings; });
+  }
   int rings = 0;
 };
 
