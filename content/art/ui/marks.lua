@@ -46,9 +46,10 @@ local function hand(tapping)
 end
 
 -- Points right.
-local function arrow()
-  local shape = "M-38 -11H4V-28L40 0L4 28V11H-38Z"
-  return theme.picture(100, 80, {
+local function arrow(width)
+  local tail, neck, tip = 12 - width / 2, width / 2 - 46, width / 2 - 10
+  local shape = ("M%g -11H%gV-28L%g 0L%g 28V11H%gZ"):format(tail, neck, tip, neck, tail)
+  return theme.picture(width, 80, {
     shadowed(svg.path(shape, svg.inked(theme.dark, theme.dark, 9))),
     svg.path(shape, svg.inked(theme.GOLD, "#FFEAA8", 2.5)),
   })
@@ -69,7 +70,8 @@ return {
     ["ui/ring"] = ring(),
     ["ui/hand"] = hand(false),
     ["ui/hand_tap"] = hand(true),
-    ["ui/arrow"] = arrow(),
+    ["ui/arrow"] = arrow(100),
+    ["ui/long_arrow"] = arrow(160),
     ["ui/guide_mark"] = guide_mark(),
   },
 }
