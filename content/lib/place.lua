@@ -10,7 +10,10 @@ place.NODE_FIELDS = { name = true, tag = true, pos = true, rot = true, scale = t
 local function euler(rot) return type(rot) == "number" and { 0, rot, 0 } or rot end
 
 -- A node, or a function that makes one.
-local function made(node, ...) return type(node) == "function" and (node(...) or false) or node end
+local function made(node, ...)
+  if type(node) ~= "function" then return node end
+  return node(...) or false
+end
 
 -- A group that holds `node` at a pose.
 function place.at(pos, node, rot, scale) return { pos = pos, rot = euler(rot), scale = scale, node } end

@@ -1,12 +1,14 @@
 #include "app/components.h"
 
 #include "engine/components.h"
+#include "room/components.h"
 
 namespace tarnwick {
 
 ComponentRegistry GameComponents() {
   ComponentRegistry classes;
   AddEngineComponents(classes);
+  AddRoomComponents(classes);
   return classes;
 }
 

@@ -25,7 +25,7 @@ float Star(Vec2 p) {
 
 float Puff(Vec2 p) {
   const float around = std::atan2(p.y, p.x);
-  const float lumps = 0.84f + 0.09f * std::sin(5 * around) + 0.05f * std::sin(3 * around + 1);
+  const float lumps = 0.88f + 0.035f * std::sin(7 * around) + 0.06f * std::sin(3 * around + 1);
   return glm::smoothstep(0.0f, 0.7f, Dome(p / lumps));
 }
 

@@ -12,8 +12,8 @@ local function volume_factor(area) return math.max(0.5, area[1] + area[2] + area
 function air.ice_sparkle(options)
   local area = options.area or { 1, 1.5, 0.2 }
   return effect.stream(options, "IceSparkle", { {
-    shape = "star", rate = 2 * volume_factor(area), life = { 0.9, 1.5 }, area = area, size = { 0.3, 0.6 }, stretch = 1.25,
-    sizes = effect.TWINKLE, colors = { options.color or "#FFFFFF" }, additive = 0.7,
+    shape = "star", rate = 2 * volume_factor(area), life = { 0.9, 1.5 }, area = area, size = { 0.3, 0.6 },
+    stretch = 1.25, sizes = effect.TWINKLE, colors = { options.color or "#FFFFFF" }, additive = 0.7,
   } })
 end
 
@@ -57,11 +57,14 @@ function air.magic_burst(options)
   local color = options.color or GOLD
   return effect.once(options, "MagicBurst", {
     { burst = 1, life = 0.5, size = 2.6, sizes = { 0.4, 1, 1.1 }, colors = { "#FFFFFF", color .. "00" }, additive = 1 },
-    { shape = "ring", burst = 1, life = 0.5, size = 2.4, sizes = { 0.1, 0.7, 0.9, 1 }, colors = { color, color .. "00" },
-      additive = 0.7 },
+    {
+      shape = "ring", burst = 1, life = 0.5, size = 2.4, sizes = { 0.1, 0.7, 0.9, 1 },
+      colors = { color, color .. "00" }, additive = 0.7,
+    },
     {
       shape = "star", burst = 26, life = { 0.7, 1.4 }, outward = { 1.5, 4 }, drag = 3, gravity = 0.6,
-      size = { 0.25, 0.5 }, sizes = effect.POP, spin = { -120, 120 }, colors = { "#FFFFFF", color, color }, additive = 0.5,
+      size = { 0.25, 0.5 }, sizes = effect.POP, spin = { -120, 120 }, colors = { "#FFFFFF", color, color },
+      additive = 0.5,
     },
   })
 end

@@ -1,10 +1,10 @@
--- A fire that burns upwards from its origin: `flame { pos = ..., size = 0.4 }`. Size 1 fills a brazier: 0.9 wide and 1.3
--- high. Below 0.2 it is a candle's single tongue. `blue` makes it a magic fire. It gives no light of its own.
+-- A fire that burns upwards from its origin: `flame { pos = ..., size = 0.4 }`. Size 1 fills a brazier: 0.9 wide and
+-- 1.3 high. Below 0.2 it is a candle's single tongue. `blue` makes it a magic fire. It gives no light of its own.
 local effect = require "models.effects.effect"
 local tables = require "lib.tables"
 local vector = require "lib.vector"
 
-local WARM = { halo = "#FF7A14", rim = "#F4500E", body = "#FF9A16", heart = "#FFD83A", core = "#FFF6C0" }
+local WARM = { halo = "#FF7A14", rim = "#F4500E", body = "#FF9A16", heart = "#FFD83A", core = "#FFF4A8" }
 local BLUE = { halo = "#2A7CFF", rim = "#2458F0", body = "#36A4FF", heart = "#8CE6FF", core = "#F0FFFF" }
 local CANDLE_SIZE, SPARKING_SIZE = 0.2, 0.5
 local SIDE_TONGUES = 5
@@ -22,7 +22,7 @@ local function tongue(foot, height, width, root, tip)
     shape = "teardrop", rate = 11, life = { 0.5, 0.72 }, offset = foot, area = { width * 0.12, 0, width * 0.12 },
     velocity = { foot[1] * 0.1, height * 1.25, foot[3] * 0.1 }, sway = width * 0.16, swayRate = 1.4,
     size = { width * 0.9, width * 1.1 }, stretch = 1.9, angle = { -7, 7 }, sizes = { 0.6, 1, 0.78, 0.5, 0.14 },
-    colors = { root .. "00", root .. "F0", root .. "F0", tip .. "E6", tip .. "A0" }, additive = 0.15,
+    colors = { root .. "00", root .. "F0", root .. "F0", tip .. "E6", tip .. "A0" }, additive = 0.08,
   }
 end
 
@@ -43,7 +43,9 @@ local function fire(colors, size)
   local heart = tongue({ 0, 0.14, 0 }, 0.62, 0.34, colors.heart, colors.heart)
   return tables.join(emitters, {
     tables.merge(heart, { rate = 24, area = { 0.24, 0, 0.24 }, gather = 0.4 }),
-    tables.merge(tongue({ 0, 0.12, 0 }, 0.3, 0.3, colors.core, colors.heart), { additive = 0.5, area = { 0.1, 0, 0.1 } }),
+    tables.merge(tongue({ 0, 0.12, 0 }, 0.3, 0.3, colors.core, colors.heart), {
+      additive = 0.05, area = { 0.1, 0, 0.1 },
+    }),
     size >= SPARKING_SIZE and sparks(colors) or nil,
   })
 end
