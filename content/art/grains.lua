@@ -4,6 +4,12 @@ local svg = require "lib.svg"
 
 local SIZE = 512
 
+-- Noise does not tile cleanly, so a quarter of it is mirrored both ways.
+local function clouds(options)
+  local half = svg.mirror(svg.noise(SIZE / 2, SIZE / 2, options))
+  return svg.at(SIZE / 2, SIZE / 2, { half, svg.at(0, 0, half, { 1, -1 }) })
+end
+
 local function stone()
   local roll = random.new(3)
   local function pit()
@@ -21,7 +27,7 @@ local function stone()
   end
   return svg.picture(SIZE, SIZE, {
     svg.rect(0, 0, SIZE, SIZE, "#F6F2EC"),
-    svg.noise(SIZE, SIZE, { frequency = "0.0078125 0.015625", color = "#A88A70", opacity = 0.4 }),
+    clouds { frequency = "0.0078125 0.015625", color = "#A88A70", opacity = 0.4 },
     svg.noise(SIZE, SIZE, { frequency = 0.2, color = "#806652", opacity = 0.12, seed = 2 }),
     svg.times(60, pit),
     svg.times(4, crack),
@@ -36,8 +42,8 @@ local function wood()
   end
   return svg.picture(SIZE, SIZE, {
     svg.rect(0, 0, SIZE, SIZE, "#F4E9DC"),
-    svg.noise(SIZE, SIZE, { frequency = "0.00390625 0.0625", color = "#80573D", opacity = 0.52 }),
-    svg.noise(SIZE, SIZE, { frequency = "0.0078125 0.4", color = "#66422E", opacity = 0.28, seed = 2 }),
+    clouds { frequency = "0.00390625 0.0625", color = "#80573D", opacity = 0.52 },
+    clouds { frequency = "0.0078125 0.4", color = "#66422E", opacity = 0.28, seed = 2 },
     svg.times(20, vein),
   })
 end
@@ -45,8 +51,8 @@ end
 local function plaster()
   return svg.picture(SIZE, SIZE, {
     svg.rect(0, 0, SIZE, SIZE, "#FAF7F2"),
-    svg.noise(SIZE, SIZE, { frequency = 0.0078125, color = "#BCA88E", opacity = 0.26 }),
-    svg.noise(SIZE, SIZE, { frequency = 0.09375, color = "#A08C74", opacity = 0.1, seed = 2 }),
+    clouds { frequency = 0.0078125, color = "#BCA88E", opacity = 0.26 },
+    clouds { frequency = 0.09375, color = "#A08C74", opacity = 0.1, seed = 2 },
   })
 end
 

@@ -7,10 +7,14 @@ local tables = require "lib.tables"
 
 local rect, path, line, circle = svg.rect, svg.path, svg.line, svg.circle
 
-local function flower(scheme) return motifs[scheme.motif](scheme.light, palette.mix(scheme.main, scheme.light, 0.25)) end
+local function flower(scheme)
+  return motifs[scheme.motif](scheme.light, palette.mix(scheme.main, scheme.light, 0.25))
+end
 local function glyph_color(scheme, index) return tables.cycle({ scheme.second, scheme.accent, scheme.main }, index) end
 
-local function weave(width, height) return svg.noise(width, height, { frequency = 0.7, color = "#33100D", opacity = 0.26 }) end
+local function weave(width, height)
+  return svg.noise(width, height, { frequency = 0.7, color = "#33100D", opacity = 0.26 })
+end
 
 local drawings = {}
 
@@ -25,17 +29,23 @@ end
 
 local SKIRTING_UNITS = {
   lotus = function(scheme)
-    return { path("M-32 0L0 -76L32 0Z", svg.inked(scheme.main, scheme.gold, 4)), path("M-12 -4L0 -34L12 -4Z", scheme.light) }
+    return {
+      path("M-32 0L0 -76L32 0Z", svg.inked(scheme.main, scheme.gold, 4)), path("M-12 -4L0 -34L12 -4Z", scheme.light),
+    }
   end,
   fan = function(scheme)
     local steps = "M-29 0V-24H-20V-48H-10V-72H10V-48H20V-24H29V0Z"
     return { path(steps, svg.inked(scheme.main, scheme.gold, 3.5)), path("M0 -42L10 -26L0 -10L-10 -26Z", scheme.light) }
   end,
   papyrus = function(scheme)
-    return { line("M0 0V-30M0 0Q-4 -16 -20 -22M0 0Q4 -16 20 -22", scheme.gold, 3.5), svg.at(0, -30, flower(scheme), 0.74) }
+    return {
+      line("M0 0V-30M0 0Q-4 -16 -20 -22M0 0Q4 -16 20 -22", scheme.gold, 3.5), svg.at(0, -30, flower(scheme), 0.74),
+    }
   end,
   wave = function(scheme)
-    local function scale(radius, color) return path(("M%d 0a%d %d 0 0 1 %d 0Z"):format(-radius, radius, radius * 2, radius * 2), color) end
+    local function scale(radius, color)
+      return path(("M%d 0a%d %d 0 0 1 %d 0Z"):format(-radius, radius, radius * 2, radius * 2), color)
+    end
     return { scale(32, scheme.light), scale(27, scheme.main), scale(17, scheme.light), scale(12, scheme.accent) }
   end,
 }
@@ -56,7 +66,9 @@ function drawings.column(scheme)
       path("M-32 512V470Q-28 440 0 412Q28 440 32 470V512Z", svg.inked(scheme.main, scheme.gold, 4)),
       line("M0 512V450", scheme.gold, 5),
       svg.times(3, function(row)
-        return svg.at(0, 56 + row * 42, motifs.glyph(index * 3 + row * 4, glyph_color(scheme, index + row)), { 1.1, 0.8 })
+        return svg.at(
+          0, 56 + row * 42, motifs.glyph(index * 3 + row * 4, glyph_color(scheme, index + row)), { 1.1, 0.8 }
+        )
       end),
     }
   end
@@ -77,10 +89,14 @@ function drawings.ceiling(scheme)
   })
 end
 
-local function rug_field(scheme) return palette.mix(scheme.motif == "fan" and scheme.main or scheme.dado, scheme.main, 0.06) end
+local function rug_field(scheme)
+  return palette.mix(scheme.motif == "fan" and scheme.main or scheme.dado, scheme.main, 0.06)
+end
 
 local function lozenge(scheme, index)
-  return { path("M0 -16L13 0L0 16L-13 0Z", index % 2 == 1 and scheme.light or scheme.gold), circle(0, 0, 4, scheme.accent) }
+  return {
+    path("M0 -16L13 0L0 16L-13 0Z", index % 2 == 1 and scheme.light or scheme.gold), circle(0, 0, 4, scheme.accent),
+  }
 end
 
 function drawings.rug(scheme)
@@ -96,7 +112,8 @@ function drawings.rug(scheme)
       tables.map(rings, function(ring) return circle(0, 0, ring[1], ring[2]) end),
       svg.ring(36, function(i) return { svg.at(0, -222, lozenge(scheme, i)), circle(0, -96, 3.5, scheme.gold) } end),
       svg.ring(10, svg.at(0, -122, motifs[scheme.motif]("#E8C592", "#C9905E"), 1.15)),
-      svg.ring(10, circle(0, -182, 6, scheme.gold), 18), svg.at(0, 0, motifs.rosette(scheme.light, scheme.gold, border), 2.5),
+      svg.ring(10, circle(0, -182, 6, scheme.gold), 18),
+      svg.at(0, 0, motifs.rosette(scheme.light, scheme.gold, border), 2.5),
     }),
     weave(512, 512),
   }, 2)
@@ -121,8 +138,10 @@ end
 function drawings.banner(scheme)
   return svg.picture(128, 384, {
     rect(0, 0, 128, 384, scheme.gold), rect(7, 0, 114, 384, scheme.main), rect(18, 40, 92, 290, scheme.deep),
-    motifs.blocks(scheme, 14, 128, 16, 8), svg.at(64, 92, motifs.rosette(scheme.light, scheme.gold, scheme.accent), 1.25),
-    line("M64 200V318M64 300Q40 290 34 262M64 300Q88 290 94 262", scheme.gold, 4), svg.at(64, 214, flower(scheme), 1.12),
+    motifs.blocks(scheme, 14, 128, 16, 8),
+    svg.at(64, 92, motifs.rosette(scheme.light, scheme.gold, scheme.accent), 1.25),
+    line("M64 200V318M64 300Q40 290 34 262M64 300Q88 290 94 262", scheme.gold, 4),
+    svg.at(64, 214, flower(scheme), 1.12),
     svg.row(2, 34, 268, 60, svg.at(0, 0, motifs.bud(scheme.accent, scheme.gold), 0.66)),
     motifs.zigzag(354, 128, 6, scheme.light, 4), weave(128, 384),
   }, 2)

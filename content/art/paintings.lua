@@ -19,23 +19,33 @@ end
 local function winged_disc(scheme)
   local function plume(index)
     local style = svg.inked(index % 2 == 1 and scheme.main or scheme.second, scheme.gold, 1.5)
-    return svg.at(14, 14 - index * 6, svg.path("M0 -5H70Q86 -6 92 -9Q88 5 66 5H0Z", style), { 0.5 + index * 0.2, 1 }, 14 - index * 4)
+    return svg.at(
+      14, 14 - index * 6, svg.path("M0 -5H70Q86 -6 92 -9Q88 5 66 5H0Z", style), { 0.5 + index * 0.2, 1 }, 14 - index * 4
+    )
   end
   return { svg.mirror(svg.times(4, plume)), svg.circle(0, 0, 21, svg.inked(palette.coral, scheme.gold, 5)) }
 end
 
 local function stalk(scheme, lean, height, bloom)
-  return svg.at(0, 0, { svg.line(("M0 0V%d"):format(-height), scheme.main, 3.5), svg.at(0, -height, bloom, 0.8) }, 1, lean)
+  return svg.at(0, 0, {
+    svg.line(("M0 0V%d"):format(-height), scheme.main, 3.5), svg.at(0, -height, bloom, 0.8),
+  }, 1, lean)
 end
 
 local scenes = {}
 
 function scenes.offering(scheme)
   local lotus = motifs.lotus(scheme.main, scheme.second)
-  local stand = svg.path("M-26 0Q-6 -14 -7 -52H-36Q-34 -70 -42 -78H42Q34 -70 36 -52H7Q6 -14 26 0Z", svg.inked(scheme.gold, palette.ink, 1.5))
+  local stand = svg.path(
+    "M-26 0Q-6 -14 -7 -52H-36Q-34 -70 -42 -78H42Q34 -70 36 -52H7Q6 -14 26 0Z", svg.inked(scheme.gold, palette.ink, 1.5)
+  )
   return {
-    svg.at(0, -238, winged_disc(scheme)), svg.mirror(svg.at(-140, 0, motifs.bearer(scheme, svg.at(0, 0, lotus, 0.55)), 1.02)),
-    svg.at(0, -76, { svg.mirror(stalk(scheme, 26, 18, motifs.bud(scheme.accent, scheme.gold))), stalk(scheme, 0, 42, lotus) }), stand,
+    svg.at(0, -238, winged_disc(scheme)),
+    svg.mirror(svg.at(-140, 0, motifs.bearer(scheme, svg.at(0, 0, lotus, 0.55)), 1.02)),
+    svg.at(0, -76, {
+      svg.mirror(stalk(scheme, 26, 18, motifs.bud(scheme.accent, scheme.gold))), stalk(scheme, 0, 42, lotus),
+    }),
+    stand,
   }
 end
 
@@ -43,9 +53,14 @@ function scenes.garden(scheme)
   local papyrus, lotus = motifs.papyrus(scheme.accent, scheme.main), motifs.lotus(scheme.second, scheme.light)
   local bud = motifs.bud(scheme.accent, scheme.gold)
   local function clump(bloom, height)
-    return { svg.mirror { stalk(scheme, 30, height // 2, bud), stalk(scheme, 17, height - 30, bloom) }, stalk(scheme, 0, height, bloom) }
+    return {
+      svg.mirror { stalk(scheme, 30, height // 2, bud), stalk(scheme, 17, height - 30, bloom) },
+      stalk(scheme, 0, height, bloom),
+    }
   end
-  return { svg.at(0, -238, winged_disc(scheme)), clump(papyrus, 152), svg.mirror(svg.at(128, 0, clump(lotus, 130), 0.9)) }
+  return {
+    svg.at(0, -238, winged_disc(scheme)), clump(papyrus, 152), svg.mirror(svg.at(128, 0, clump(lotus, 130), 0.9)),
+  }
 end
 
 function scenes.oasis(scheme)
@@ -63,7 +78,9 @@ end
 
 local pictures = {}
 for scheme_name, scheme in pairs(palette.schemes) do
-  for name, scene in pairs(scenes) do pictures[("painting/%s/%s"):format(scheme_name, name)] = painting(scheme, scene(scheme)) end
+  for name, scene in pairs(scenes) do
+    pictures[("painting/%s/%s"):format(scheme_name, name)] = painting(scheme, scene(scheme))
+  end
 end
 
 return { pictures = pictures }

@@ -17,7 +17,9 @@ end
 
 function drawings.falcon(ink, paper)
   return {
-    path("M2 -30C4 -48 30 -47 32 -35Q42 -33 39 -22L30 -26C36 -4 26 14 8 21L-34 40L-43 31L-22 10C-14 -6 -2 -16 2 -30Z", ink),
+    path(
+      "M2 -30C4 -48 30 -47 32 -35Q42 -33 39 -22L30 -26C36 -4 26 14 8 21L-34 40L-43 31L-22 10C-14 -6 -2 -16 2 -30Z", ink
+    ),
     line("M5 18L7 41H20M17 12L21 41H33", ink, 5), circle(22, -34, 3.6, paper),
     line("M12 -16C20 -2 6 12 -20 20M4 -8Q2 4 -12 11", paper, 2.8),
   }
@@ -25,7 +27,11 @@ end
 
 function drawings.owl(ink, paper)
   return {
-    path("M-18 -45L-6 -36H20L32 -45C38 -24 34 -14 31 -8C36 16 22 34 2 34L-34 41C-22 22 -24 4 -17 -10C-22 -20 -22 -32 -18 -45Z", ink),
+    path(
+      "M-18 -45L-6 -36H20L32 -45C38 -24 34 -14 31 -8C36 16 22 34 2 34"
+        .. "L-34 41C-22 22 -24 4 -17 -10C-22 -20 -22 -32 -18 -45Z",
+      ink
+    ),
     circle(-3, -21, 9.5, paper), circle(19, -21, 9.5, paper), circle(-1, -21, 4.2, ink), circle(21, -21, 4.2, ink),
     path("M4 -11H13L8.5 -2Z", paper), line("M-4 4Q6 20 -16 30", paper, 2.8), line("M6 32V43H12M18 28V43H26", ink, 4.5),
   }
@@ -91,7 +97,8 @@ end
 function drawings.jackal(ink, paper)
   return {
     path("M8 -46L18 -28L22 -45L28 -25L47 -15L45 -9L27 -7L26 18H44V28H-26C-38 26 -36 4 -18 3L6 0L10 -20Z", ink),
-    line("M-30 18Q-46 20 -42 42", ink, 7), circle(26, -19, 2.6, paper), line("M10 -4L26 0M-20 12Q-6 10 -8 22", paper, 2.8),
+    line("M-30 18Q-46 20 -42 42", ink, 7), circle(26, -19, 2.6, paper),
+    line("M10 -4L26 0M-20 12Q-6 10 -8 22", paper, 2.8),
   }
 end
 
@@ -107,7 +114,8 @@ function drawings.bee(ink, paper)
   return {
     path("M-46 24C-38 -4 -4 -6 4 8C0 28 -24 32 -46 24Z", ink), circle(11, 6, 12, ink), circle(31, 2, 10.5, ink),
     path("M8 -4C-16 -6 -36 -24 -26 -34C-12 -40 4 -20 8 -4ZM12 -6C0 -22 0 -42 10 -42C22 -40 20 -20 12 -6Z", ink),
-    line("M33 -6Q34 -20 44 -22M8 16L4 34M16 14L22 32", ink, 3.5), line("M-10 1Q-16 14 -9 26M-23 3Q-29 16 -22 28", paper, 4),
+    line("M33 -6Q34 -20 44 -22M8 16L4 34M16 14L22 32", ink, 3.5),
+    line("M-10 1Q-16 14 -9 26M-23 3Q-29 16 -22 28", paper, 4),
     circle(34, 0, 2.8, paper),
   }
 end
@@ -182,7 +190,8 @@ end
 
 function drawings.tree(ink, paper)
   return {
-    circle(0, -21, 24, ink), circle(-21, -2, 20, ink), circle(21, -2, 20, ink), path("M-6 0H6L8 36L18 44H-18L-8 36Z", ink),
+    circle(0, -21, 24, ink), circle(-21, -2, 20, ink), circle(21, -2, 20, ink),
+    path("M-6 0H6L8 36L18 44H-18L-8 36Z", ink),
     circle(0, -25, 4, paper), circle(-20, -2, 4, paper), circle(20, -2, 4, paper),
   }
 end
@@ -193,7 +202,8 @@ local signs = {
     "snail",
   },
   SYMBOLS = {
-    "ankh", "eye", "sun", "moon", "star", "pyramid", "feather", "water", "boat", "hand", "crown", "harp", "spiral", "tree",
+    "ankh", "eye", "sun", "moon", "star", "pyramid", "feather", "water", "boat", "hand", "crown", "harp", "spiral",
+    "tree",
   },
 }
 

@@ -12,12 +12,16 @@ function materials.wood(color) return { finish = "gloss", picture = "wood", colo
 function materials.paint(color, shine) return { finish = "gloss", color = color, shine = shine or 0.35 } end
 function materials.gem(color) return materials.paint(color, 1.1) end
 function materials.metal(color) return { finish = "metal", color = color } end
-function materials.glow(color, strength) return { finish = "glow", color = color, shine = strength or 1, shadow = false } end
+function materials.glow(color, strength)
+  return { finish = "glow", color = color, shine = strength or 1, shadow = false }
+end
 -- The colour's alpha ("#RRGGBBAA") says how much it hides.
 function materials.glass(color) return { finish = "glass", color = color, shine = 1, shadow = false } end
 
 -- A picture in its own colours; glazed if `shine` is given.
-function materials.picture(name, shine) return { finish = shine and "gloss" or "matte", picture = name, shine = shine } end
+function materials.picture(name, shine)
+  return { finish = shine and "gloss" or "matte", picture = name, shine = shine }
+end
 
 -- For thin parts, and for a room's shell, which the key light must pass.
 function materials.shadowless(material) return tables.merge(material, { shadow = false }) end

@@ -46,7 +46,9 @@ function outline.band(inner, outer, from, to, steps)
 end
 
 function outline.star(points, outer, inner)
-  return tables.times(points * 2, function(i) return on_circle(i % 2 == 1 and outer or inner, 90 + 180 * (i - 1) / points) end)
+  return tables.times(points * 2, function(i)
+    return on_circle(i % 2 == 1 and outer or inner, 90 + 180 * (i - 1) / points)
+  end)
 end
 
 -- A whole outline from its right half.

@@ -24,8 +24,8 @@ function palette.shade(color, factor, warmth)
   return compose(function(i) return channel(color, i) * factor * (1 + (warmth or 0) * (2 - i)) end)
 end
 
--- `wall`, `trim` and `tiles` are stone. Ornament is painted in `main`, `second`, `accent`, `gold` and `light`, on `deep`
--- (frieze), `dado` (skirting) and `ceiling`. `motif` chooses the patterns.
+-- `wall`, `trim` and `tiles` are stone. Ornament is painted in `main`, `second`, `accent`, `gold` and `light`, on
+-- `deep` (frieze), `dado` (skirting) and `ceiling`. `motif` chooses the patterns.
 palette.schemes = {
   floor4 = {
     wall = palette.sand, trim = palette.pale, tiles = { "#D6B384", "#B98A62" }, motif = "lotus",

@@ -1,4 +1,5 @@
--- Builds SVG text. Elements are strings, and wherever a body is wanted a nested list of them will do (false is skipped).
+-- Builds SVG text. Elements are strings, and wherever a body is wanted a nested list of them will do (false is
+-- skipped).
 -- A style is a fill colour, or a table of attributes in which `_` stands for `-`.
 local svg = {}
 
@@ -69,7 +70,9 @@ function svg.faded(opacity, body) return svg.group({ opacity = opacity }, body) 
 -- Moved to (x, y), scaled (by a number or { x, y }) and turned clockwise.
 function svg.at(x, y, body, scale, turn)
   scale = type(scale) == "table" and scale or { scale or 1, scale or 1 }
-  return svg.group({ transform = ("translate(%g %g) rotate(%g) scale(%g %g)"):format(x, y, turn or 0, scale[1], scale[2]) }, body)
+  return svg.group({
+    transform = ("translate(%g %g) rotate(%g) scale(%g %g)"):format(x, y, turn or 0, scale[1], scale[2]),
+  }, body)
 end
 
 function svg.flipped(body) return svg.at(0, 0, body, { -1, 1 }) end
@@ -95,7 +98,9 @@ function svg.ring(count, body, start)
 end
 
 local function stops(colors)
-  return svg.times(#colors, function(i) return svg.element("stop", { offset = (i - 1) / (#colors - 1), stop_color = colors[i] }) end)
+  return svg.times(#colors, function(i)
+    return svg.element("stop", { offset = (i - 1) / (#colors - 1), stop_color = colors[i] })
+  end)
 end
 
 -- Define gradients (downwards, or outwards) through evenly spread colours; fill with "url(#id)".
@@ -113,7 +118,9 @@ function svg.noise(width, height, options)
     }),
     svg.element("feColorMatrix", { values = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 2.5 0 0 0 -0.95" }),
     svg.element("feComposite", { ["in"] = "SourceGraphic", operator = "in" }),
-  }, area) .. svg.rect(0, 0, width, height, { fill = options.color, opacity = options.opacity, filter = "url(#" .. id .. ")" })
+  }, area) .. svg.rect(0, 0, width, height, {
+    fill = options.color, opacity = options.opacity, filter = "url(#" .. id .. ")",
+  })
 end
 
 return svg

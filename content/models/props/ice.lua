@@ -15,9 +15,14 @@ local RANKS = { { 1, 0.36, 0.42 }, { 0.7, 0.31, 0.38 }, { 0.4, 0.26, 0.42 }, { 0
 function ice.frost(options)
   local function point(u, v)
     local reach = (1 - v) * (1 + 0.08 * vector.sin(u * 1800) + 0.05 * vector.sin(u * 3240)) / 2
-    return { options.width * reach * vector.sin(u * 360), 0.01 + 0.12 * math.sqrt(v), -options.depth * reach * vector.cos(u * 360) }
+    return {
+      options.width * reach * vector.sin(u * 360), 0.01 + 0.12 * math.sqrt(v),
+      -options.depth * reach * vector.cos(u * 360),
+    }
   end
-  return place.prop(options, { shapes.surface { cells = { 36, 3 }, point = point, material = materials.paint("#BFE4F8", 0.6) } })
+  return place.prop(options, {
+    shapes.surface { cells = { 36, 3 }, point = point, material = materials.paint("#BFE4F8", 0.6) },
+  })
 end
 
 -- Crystals that bar a way: `width`, `height`, `seed`. They stand between z = 0.3 and z = -1.2.
@@ -28,15 +33,21 @@ function ice.cluster(options)
     return tables.times(count, function(index)
       local across = 2 * (index - 1) / (count - 1) - 1
       return place.at(
-        { across * (width * 0.36 + depth * 0.08), -0.02, (1 - depth) * (0.3 - across * across * 0.08) + roll(-0.06, 0.06) },
+        {
+          across * (width * 0.36 + depth * 0.08), -0.02,
+          (1 - depth) * (0.3 - across * across * 0.08) + roll(-0.06, 0.06),
+        },
         shapes.crystal {
-          radius = sizes[2] * roll(0.85, 1.1), height = height * sizes[1] * (1 - 0.2 * across * across) * roll(0.8, 1.05),
+          radius = sizes[2] * roll(0.85, 1.1),
+          height = height * sizes[1] * (1 - 0.2 * across * across) * roll(0.8, 1.05),
           material = materials.vary(materials.ICE, roll), rot = roll(0, 60),
         },
         { -2.2 * (depth - 1) ^ 2, 0, across * (4 - depth * 7) + roll(-4, 4) })
     end)
   end
-  return place.prop(options, { ice.frost { width = width + 0.9, depth = 2.1, pos = { 0, 0, -0.3 } }, tables.map(RANKS, rank) })
+  return place.prop(options, {
+    ice.frost { width = width + 0.9, depth = 2.1, pos = { 0, 0, -0.3 } }, tables.map(RANKS, rank),
+  })
 end
 
 -- Icicles that hang from y = 0: `width`, `length`.

@@ -11,10 +11,14 @@ local textiles = {}
 local PILE = 0.04
 local FRINGE = materials.matte "#F2DCA8"
 
-local function woven(options, name) return materials.picture(options.picture or ("ornament/%s/%s"):format(options.scheme.name, name)) end
+local function woven(options, name)
+  return materials.picture(options.picture or ("ornament/%s/%s"):format(options.scheme.name, name))
+end
 
 local function tassel(index)
-  local leaf = shapes.leaf { length = 0.2, width = 0.075, cells = { 2, 2 }, material = FRINGE, pos = { 0, 0.025, 0 }, rot = shapes.FACE_UP }
+  local leaf = shapes.leaf {
+    length = 0.2, width = 0.075, cells = { 1, 2 }, material = FRINGE, pos = { 0, 0.025, 0 }, rot = shapes.FACE_UP,
+  }
   return place.at({ 0, 0, 0 }, leaf, random.new(index)(-10, 10))
 end
 
@@ -22,8 +26,14 @@ end
 function textiles.rug(options)
   local radius = options.radius or 1.5
   return place.prop(options, {
-    shapes.disc { radius = radius, sides = 40, cell = 0.3, material = woven(options, "rug"), pos = { 0, PILE, 0 }, rot = shapes.FACE_UP },
-    shapes.torus { radius = radius, thickness = 0.03, sides = 40, steps = 4, material = materials.matte(palette.wine), pos = { 0, 0.025, 0 } },
+    shapes.disc {
+      radius = radius, sides = 40, cell = 0.3, material = woven(options, "rug"), pos = { 0, PILE, 0 },
+      rot = shapes.FACE_UP,
+    },
+    shapes.torus {
+      radius = radius, thickness = 0.03, sides = 40, steps = 4, material = materials.matte(palette.wine),
+      pos = { 0, 0.025, 0 },
+    },
     place.ring(math.floor(radius * 50), function(index) return place.at({ 0, 0, radius }, tassel(index)) end),
   })
 end
@@ -32,8 +42,14 @@ end
 function textiles.carpet(options)
   local length = options.length or 4
   return place.prop(options, {
-    shapes.block { size = { length + 0.04, PILE - 0.004, length / 2 + 0.04 }, bevel = 0.015, cell = 2, material = materials.matte(palette.wine) },
-    shapes.panel { size = { length, length / 2 }, cell = 0.3, material = woven(options, "carpet"), pos = { 0, PILE, 0 }, rot = shapes.FACE_UP },
+    shapes.block {
+      size = { length + 0.04, PILE - 0.004, length / 2 + 0.04 }, bevel = 0.015, cell = 2,
+      material = materials.matte(palette.wine),
+    },
+    shapes.panel {
+      size = { length, length / 2 }, cell = 0.3, material = woven(options, "carpet"), pos = { 0, PILE, 0 },
+      rot = shapes.FACE_UP,
+    },
     place.mirror(place.at({ length / 2, 0, 0 }, place.row(math.floor(length * 4), 0.125, tassel), 90)),
   })
 end
@@ -53,16 +69,26 @@ function textiles.banner(options)
       shapes.rod { from = { 0, 0, -0.12 }, to = rod_end, radius = 0.04, material = materials.DARK_WOOD },
       shapes.ball { radius = 0.075, sides = 8, material = materials.BRASS, pos = rod_end },
     },
-    place.row(5, width / 5, shapes.cylinder { radius = 0.05, top = 0.015, height = 0.2, sides = 6, material = materials.matte(palette.gold), pos = { 0, -length - 0.18, -0.12 } }),
+    place.row(5, width / 5, shapes.cylinder {
+      radius = 0.05, top = 0.015, height = 0.2, sides = 6, material = materials.matte(palette.gold),
+      pos = { 0, -length - 0.18, -0.12 },
+    }),
   })
 end
 
 -- A plump square cushion, 0.9 across: `color`.
 function textiles.cushion(options)
   return place.prop(options, {
-    shapes.block { size = { 0.9, 0.28, 0.9 }, bevel = 0.14, detail = 1.6, cell = 0.6, material = materials.cloth(options.color or palette.red) },
-    place.corners(0.41, 0.41, shapes.ball { radius = 0.06, sides = 6, material = materials.matte(palette.gold), pos = { 0, 0.14, 0 } }),
-    shapes.ball { radius = { 0.06, 0.025, 0.06 }, sides = 6, material = materials.matte(palette.gold), pos = { 0, 0.28, 0 } },
+    shapes.block {
+      size = { 0.9, 0.28, 0.9 }, bevel = 0.14, detail = 1.6, cell = 0.6,
+      material = materials.cloth(options.color or palette.red),
+    },
+    place.corners(0.41, 0.41, shapes.ball {
+      radius = 0.06, sides = 6, material = materials.matte(palette.gold), pos = { 0, 0.14, 0 },
+    }),
+    shapes.ball {
+      radius = { 0.06, 0.025, 0.06 }, sides = 6, material = materials.matte(palette.gold), pos = { 0, 0.28, 0 },
+    },
   })
 end
 

@@ -13,15 +13,22 @@ local function capital(scheme)
   return {
     place.row(3, { 0, 0.13, 0 }, function(index)
       local material = index == 2 and materials.paint(scheme.accent) or materials.BRASS
-      return shapes.torus { radius = 0.53, thickness = 0.07, sides = 16, steps = 5, material = material, pos = { 0, 0.13, 0 } }
+      return shapes.torus {
+        radius = 0.53, thickness = 0.07, sides = 16, steps = 5, material = material, pos = { 0, 0.13, 0 },
+      }
     end),
     shapes.lathe {
       profile = { { 0.5, 0.25 }, { 0.62, 0.55 }, { 0.7, 0.95 }, { 0.98, 1.35 }, { 0.95, 1.46 }, { 0.3, 1.48 } },
       smooth = true, material = materials.stone(scheme.gold),
     },
-    place.ring(10, function(i) return petals(1.12, 0.5, 0.36, 4, i % 2 == 0 and scheme.second or scheme.accent) end, 18),
+    place.ring(
+      10, function(i) return petals(1.12, 0.5, 0.36, 4, i % 2 == 0 and scheme.second or scheme.accent) end, 18
+    ),
     place.ring(10, petals(0.86, 0.42, 0.2, 10, scheme.main)),
-    shapes.block { size = { 1.45, 0.66, 1.45 }, bevel = 0.06, cell = 0.7, material = materials.stone(scheme.trim), pos = { 0, 1.45, 0 } },
+    shapes.block {
+      size = { 1.45, 0.66, 1.45 }, bevel = 0.06, cell = 0.7, material = materials.stone(scheme.trim),
+      pos = { 0, 1.45, 0 },
+    },
   }
 end
 
@@ -32,7 +39,10 @@ return function(options)
     shapes.cylinder { radius = 0.92, height = 0.26, bevel = 0.06, sides = 20, material = materials.stone(scheme.wall) },
     shapes.torus { radius = 0.66, thickness = 0.13, material = materials.stone(scheme.trim), pos = { 0, 0.34, 0 } },
     shapes.lathe {
-      profile = { { 0.56, 0.3 }, { 0.66, neck * 0.16 }, { 0.66, neck * 0.33 }, { 0.62, neck * 0.53 }, { 0.57, neck * 0.76 }, { 0.52, neck } },
+      profile = {
+        { 0.56, 0.3 }, { 0.66, neck * 0.16 }, { 0.66, neck * 0.33 }, { 0.62, neck * 0.53 }, { 0.57, neck * 0.76 },
+        { 0.52, neck },
+      },
       smooth = true, sides = 18, material = materials.picture("ornament/" .. scheme.name .. "/column"),
     },
     place.at({ 0, neck, 0 }, capital(scheme)),

@@ -4,6 +4,7 @@
 --   floor_holes, ceiling_holes   convex lists of { x, z }; paving.hole makes a rectangle
 --   columns        by the corner's yaw (30, 90, ... 330): "slim", or false for none; the others are full
 --   beams          by the corner's yaw: false for none, as under a hole in the ceiling
+local C = require "lib.component"
 local column = require "models.tower.column"
 local masonry = require "models.tower.masonry"
 local materials = require "lib.materials"
@@ -27,7 +28,9 @@ end
 
 local function lining(opening, stone)
   local back = opening.back == true and stone or opening.back
-  return not opening.bare and masonry.lining(area_of(opening), opening.depth or plan.THICKNESS, stone, back, opening.no_sill)
+  return not opening.bare and masonry.lining(
+    area_of(opening), opening.depth or plan.THICKNESS, stone, back, opening.no_sill
+  )
 end
 
 local function wall(storey, openings)
@@ -39,9 +42,11 @@ local function wall(storey, openings)
   end
   local function ledge(from, to, out) return masonry.moulding({ -HALF, from, HALF, to }, out, trim, gaps) end
   return {
-    ledge(0, 0.14, 0.14), band("skirting", 0.08, SKIRTING_TOP - 0.07), ledge(SKIRTING_TOP - 0.09, SKIRTING_TOP + 0.06, 0.15),
+    ledge(0, 0.14, 0.14), band("skirting", 0.08, SKIRTING_TOP - 0.07),
+    ledge(SKIRTING_TOP - 0.09, SKIRTING_TOP + 0.06, 0.15),
     masonry.blocks({ -HALF, SKIRTING_TOP, HALF, top - FRIEZE_DROP }, stone, gaps),
-    ledge(top - FRIEZE_DROP - 0.07, top - FRIEZE_DROP + 0.06, 0.14), band("frieze", top - FRIEZE_DROP + 0.03, top - CORNICE_DROP + 0.02),
+    ledge(top - FRIEZE_DROP - 0.07, top - FRIEZE_DROP + 0.06, 0.14),
+    band("frieze", top - FRIEZE_DROP + 0.03, top - CORNICE_DROP + 0.02),
     ledge(top - CORNICE_DROP, top + 0.02, 0.3),
     tables.map(openings, function(opening) return lining(opening, stone) end),
   }
@@ -49,13 +54,22 @@ end
 
 -- From the boss in the middle to a corner, with two ties to the next beam if that is there.
 local function beam(is_tied)
-  local strap = shapes.box { size = { 0.56, 0.42, 0.14 }, bevel = 0.03, faces = "left right bottom front", material = materials.shadowless(materials.BRASS) }
+  local strap = shapes.box {
+    size = { 0.56, 0.42, 0.14 }, bevel = 0.03, faces = "left right bottom front",
+    material = materials.shadowless(materials.BRASS),
+  }
   local function tie(distance)
     local size = { distance * plan.CORNER / plan.APOTHEM, 0.24, 0.3 }
-    return shapes.box { size = size, bevel = 0.04, cell = 0.9, faces = "front back bottom", material = BEAM, pos = vector.polar(30, distance, -0.1), rot = 30 }
+    return shapes.box {
+      size = size, bevel = 0.04, cell = 0.9, faces = "front back bottom", material = BEAM,
+      pos = vector.polar(30, distance, -0.1), rot = 30,
+    }
   end
   return {
-    shapes.box { size = { 0.5, 0.38, 10.4 }, bevel = 0.05, cell = 0.9, grain = "z", faces = "left right bottom", material = BEAM, pos = { 0, -0.17, 6.1 } },
+    shapes.box {
+      size = { 0.5, 0.38, 10.4 }, bevel = 0.05, cell = 0.9, grain = "z", faces = "left right bottom", material = BEAM,
+      pos = { 0, -0.17, 6.1 },
+    },
     place.at({ 0, -0.18, 7.3 }, place.row(3, { 0, 0, 2.1 }, strap)), is_tied and { tie(5), tie(7.8) },
   }
 end
@@ -64,7 +78,9 @@ local function boss(scheme)
   return {
     rot = { 180, 0, 0 },
     shapes.cylinder { radius = 1.3, height = 0.44, bevel = 0.08, material = BEAM },
-    shapes.ball { radius = { 0.9, 0.3, 0.9 }, material = materials.shadowless(materials.metal(scheme.gold)), pos = { 0, 0.44, 0 } },
+    shapes.ball {
+      radius = { 0.9, 0.3, 0.9 }, material = materials.shadowless(materials.metal(scheme.gold)), pos = { 0, 0.44, 0 },
+    },
   }
 end
 
@@ -81,7 +97,9 @@ return function(storey, options)
     for _, opening in ipairs(options.openings or {}) do
       if opening.side == side then openings[#openings + 1] = opening end
     end
+    -- An object to each side, so that those behind the camera are not drawn.
     shell[#shell + 1] = {
+      name = "Wall" .. side, C.Renderer { fixed = true },
       storey.on_wall(side, 0, 0, 0, wall(storey, openings)),
       columns[corner] ~= false and storey.at(0, 0, columns[corner] == "slim" and slim or full, corner),
       beams[corner] ~= false and storey.at(0, 0, beam(beams[(corner + 60) % 360] ~= false), corner, storey.height),

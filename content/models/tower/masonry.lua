@@ -1,5 +1,6 @@
 -- Upright stonework in the plane z = 0, facing front. An area is { left, bottom, right, top }, and `gaps` are areas.
 local materials = require "lib.materials"
+local outline = require "lib.outline"
 local random = require "lib.random"
 local shapes = require "lib.shapes"
 local tables = require "lib.tables"
@@ -7,7 +8,8 @@ local tables = require "lib.tables"
 local masonry = {}
 
 local BLOCK_WIDTH, BLOCK_HEIGHT, BLOCK_DEPTH = 1.44, 0.78, 0.4
-local OVERLAP, SLIVER = 0.015, 0.02
+local OVERLAP = 0.055 -- enough for the bevels to meet, so that no sky shows in a joint
+local SLIVER = 0.02
 
 local function without_gap(areas, gap)
   local rest = {}
@@ -46,13 +48,16 @@ function masonry.blocks(area, material, gaps, cell)
   local rise, blocks = (top - bottom) / courses, {}
   local function block(x, y, width, height)
     return shapes.box {
-      size = { width + OVERLAP, height + OVERLAP, BLOCK_DEPTH }, bevel = 0.075, faces = "front", worn = 0.8, cell = cell,
-      material = materials.vary(material, roll), pos = { x, y, BLOCK_DEPTH / 2 - roll(0, 0.02) },
+      size = { width + OVERLAP, height + OVERLAP, BLOCK_DEPTH }, bevel = 0.075, faces = "front", worn = 0.3,
+      cell = cell,
+      material = materials.vary(material, roll), pos = { x, y, BLOCK_DEPTH / 2 - roll(0, 0.006) },
     }
   end
   for course = 1, courses do
     for x = left - course % 2 * BLOCK_WIDTH / 2, right - SLIVER * 2, BLOCK_WIDTH do
-      local part = { math.max(x, left), bottom + (course - 1) * rise, math.min(x + BLOCK_WIDTH, right), bottom + course * rise }
+      local part = {
+        math.max(x, left), bottom + (course - 1) * rise, math.min(x + BLOCK_WIDTH, right), bottom + course * rise,
+      }
       blocks[#blocks + 1] = around_gaps(part, gaps, block)
     end
   end
@@ -62,9 +67,10 @@ end
 -- A ledge that stands `out` from the wall.
 function masonry.moulding(area, out, material, gaps)
   return around_gaps(area, gaps, function(x, y, width, height)
-    return shapes.box {
-      size = { width, height, out * 2 }, bevel = 0.05, cell = 0.6, faces = "front top bottom left right",
-      material = material, pos = { x, y, 0 },
+    local half = { { 0, height / 2 }, { out - 0.04, height / 2 }, { out, height / 2 - 0.04 } }
+    return shapes.extrusion {
+      outline = tables.join(half, tables.reversed(outline.scaled(half, 1, -1))), depth = width, cell = 0.7,
+      material = material, pos = { x, y, 0 }, rot = 90,
     }
   end)
 end
@@ -87,13 +93,15 @@ function masonry.lining(area, depth, material, back, no_sill)
   local left, bottom, right, top = table.unpack(area)
   local function slab(y, face)
     return shapes.box {
-      size = { right - left + 0.1, 0.2, depth }, bevel = 0.03, faces = face .. " front", material = material,
-      pos = { (left + right) / 2, y, depth / 2 },
+      size = { right - left + 0.1, 0.2, depth + 0.06 }, bevel = 0.03, faces = face .. " front left right",
+      material = material,
+      pos = { (left + right) / 2, y, depth / 2 - 0.03 },
     }
   end
-  local side = masonry.blocks({ -depth / 2, bottom, depth / 2, top }, material)
+  local side = masonry.blocks({ 0.03, bottom, depth + 0.03, top }, material)
   return {
-    { pos = { left, 0, depth / 2 }, rot = { 0, -90, 0 }, side }, { pos = { right, 0, depth / 2 }, rot = { 0, 90, 0 }, side },
+    { pos = { left, 0, 0 }, rot = { 0, -90, 0 }, side },
+    { pos = { right, 0, 0 }, rot = { 0, 90, 0 }, scale = { -1, 1, 1 }, side },
     slab(top + 0.09, "bottom"), not no_sill and slab(bottom - 0.088, "top"),
     back and { pos = { 0, 0, depth }, masonry.blocks(area, back) } or false,
   }

@@ -10,6 +10,7 @@ local vector = require "lib.vector"
 local paving = {}
 
 local TILE, TILE_DEPTH = 1.25, 0.3
+local OVERLAP = 0.04 -- enough for the bevels to meet
 local CEILING_SQUARE, CEILING_SCALE = 5, 0.625 -- two repeats of the picture to a square
 local SCRAP = 0.02
 
@@ -64,21 +65,23 @@ local ROOM, UNDER_WALLS = hexagon(plan.APOTHEM + 0.05), hexagon(plan.APOTHEM + p
 local function trimmed(polygon, holes)
   if area_of(within(polygon, ROOM)) < 1e-4 then return {}, false end
   local pieces = { within(polygon, UNDER_WALLS) }
-  for _, hole in ipairs(holes or {}) do pieces = without_hole(pieces, area_of(hole) > 0 and hole or tables.reversed(hole)) end
+  for _, hole in ipairs(holes or {}) do
+    pieces = without_hole(pieces, area_of(hole) > 0 and hole or tables.reversed(hole))
+  end
   return pieces, #pieces == 1 and area_of(pieces[1]) > area_of(polygon) - 1e-4
 end
 
 local function tile(x, z, material, holes)
-  local pieces, is_whole = trimmed(outline.moved(outline.circle((TILE + 0.015) / math.sqrt(2), 4), x, z), holes)
+  local pieces, is_whole = trimmed(outline.moved(outline.circle((TILE + OVERLAP / 2) / math.sqrt(2), 4), x, z), holes)
   if is_whole then
     return shapes.box {
-      size = { TILE + 0.015, TILE_DEPTH, TILE + 0.015 }, bevel = 0.06, cell = 0.36, faces = "top", worn = 0.7,
+      size = { TILE + OVERLAP, TILE_DEPTH, TILE + OVERLAP }, bevel = 0.06, cell = 0.36, faces = "top", worn = 0.3,
       material = material, pos = { x, -TILE_DEPTH / 2, z }, rot = 45,
     }
   end
   return tables.map(pieces, function(piece)
     return shapes.extrusion {
-      outline = piece, depth = TILE_DEPTH, bevel = area_of(piece) > 0.3 and 0.02 or 0, cell = 0.6, material = material,
+      outline = piece, depth = TILE_DEPTH, bevel = area_of(piece) > 0.3 and 0.02 or 0, cell = 0.9, material = material,
       pos = { 0, -TILE_DEPTH / 2, 0 }, rot = shapes.FACE_UP,
     }
   end)
@@ -93,7 +96,9 @@ function paving.floor(scheme, holes)
       local x, z = column * step, row * step
       local material = materials.shadowless(materials.stone(scheme.tiles[row % 2 + 1]))
       tiles[#tiles + 1] = tile(x, z, materials.vary(material, roll, 0.06), holes)
-      if row % 2 == 0 and (row + column) % 4 == 0 and select(2, trimmed(outline.moved(outline.rect(0.5, 0.5), x, z + step), holes)) then
+      if row % 2 == 0 and (row + column) % 4 == 0 and select(
+        2, trimmed(outline.moved(outline.rect(0.5, 0.5), x, z + step), holes)
+      ) then
         tiles[#tiles + 1] = shapes.box {
           size = { 0.3, 0.05, 0.3 }, bevel = 0.02, faces = "top", material = inlay, pos = { x, -0.018, z + step },
         }

@@ -15,8 +15,13 @@ local function parapet(scheme, x, rise, run)
       outline = { { 0, -0.4 }, top[1], top[2], { run, rise - 0.4 } }, depth = 0.3, bevel = 0.05, cell = 0.7,
       material = materials.stone(scheme.wall), pos = { x, 0, 0 }, rot = -90,
     },
-    shapes.rod { from = { x, 0.92, 0 }, to = { x, rise + 0.92, run }, radius = 0.17, sides = 8, material = materials.paint(scheme.main) },
-    shapes.block { size = { 0.48, 1.2, 0.48 }, bevel = 0.06, material = materials.stone(scheme.trim), pos = { x, 0, 0 } },
+    shapes.rod {
+      from = { x, 0.92, 0 }, to = { x, rise + 0.92, run }, radius = 0.17, sides = 8,
+      material = materials.paint(scheme.main),
+    },
+    shapes.block {
+      size = { 0.48, 1.2, 0.48 }, bevel = 0.06, material = materials.stone(scheme.trim), pos = { x, 0, 0 },
+    },
     shapes.ball { radius = 0.19, material = materials.BRASS, pos = { x, 1.35, 0 } },
   }
 end

@@ -25,16 +25,19 @@ local hall = {
   -- Where the three fires burn: south-east, east and west.
   FIRES = { { 4.760982, 26.945, -9.512515 }, { 10.18, 26.945, 0.36 }, { -10.21, 26.945, -0.95 } },
   -- The yaws of the main views.
-  WEST = 277, NORTH = 0, EAST = 90, SOUTH_EAST = 152,
+  WEST = 279, NORTH = 0, EAST = 90, SOUTH_EAST = 152,
 }
 
 local BRAZIER_NICHE = {
-  side = "S", along = -4.72, width = 1.6, height = 4, depth = 0.5, back = materials.shadowless(materials.stone(scheme.main)),
+  side = "S", along = -4.72, width = 1.6, height = 4, depth = 0.5,
+  back = materials.shadowless(materials.stone(scheme.main)),
 }
 local LAMP_HEIGHT = 5.6
 
 local function framed(doorway)
-  return on_wall(doorway.side, doorway.along, 0, 0, portal { scheme = scheme, width = doorway.width, height = doorway.height })
+  return on_wall(doorway.side, doorway.along, 0, 0, portal {
+    scheme = scheme, width = doorway.width, height = doorway.height,
+  })
 end
 
 local function brazier(at, yaw, is_lit)
@@ -47,7 +50,10 @@ local function lamps(yaw, ahead, spread)
 end
 
 local function on_plinth(height, statue, yaw)
-  return { rot = { 0, yaw, 0 }, furniture.plinth { scheme = scheme, size = { 1, height, 1 } }, place.at({ 0, height, 0 }, statue) }
+  return {
+    rot = { 0, yaw, 0 }, furniture.plinth { scheme = scheme, size = { 1, height, 1 } },
+    place.at({ 0, height, 0 }, statue),
+  }
 end
 
 local function vases(tall, small)
@@ -57,13 +63,15 @@ local function vases(tall, small)
   }
 end
 
-local function banner(side, along) return on_wall(side, along, 5.3, 0, textiles.banner { scheme = scheme, width = 1.05 }) end
+local function banner(side, along)
+  return on_wall(side, along, 5.3, 0, textiles.banner { scheme = scheme, width = 1.05 })
+end
 
 -- The mouse runs from the bridge through (-5.6, 0.75) to (-3.9, -3), so that way is clear.
 local west = {
   framed(hall.BRIDGE_DOORWAY), brazier(hall.FIRES[3], 250, false), lamps(270, 6, 3.2), banner("SW", 4.2),
   seen(hall.WEST, 0, 3.6, textiles.rug { scheme = scheme, radius = 1.45 }),
-  seen(hall.WEST, 2.35, 5.3, plants.reeds { glaze = "teal", scale = 0.62 }),
+  seen(hall.WEST, 2.5, 5, plants.reeds { glaze = "teal", scale = 0.62 }),
   seen(hall.WEST, 1.75, 3, vessels.basket { fruit = palette.coral, scale = 0.8 }),
   on_wall("SW", -0.5, 0, 0.7, furniture.bench {}),
   on_wall("SW", -0.5, 3.6, 0, furniture.frame { picture = "painting/floor4/oasis" }),
@@ -98,6 +106,8 @@ local south_east = {
   on_wall("S", 2.6, 3.6, 0, furniture.frame { picture = "painting/floor4/offering" }),
 }
 
+local function quarter(name, dressing) return { name = name, C.Renderer { fixed = true }, dressing } end
+
 hall.scenery = {
   name = "Hall4F",
   C.Renderer { fixed = true },
@@ -105,7 +115,7 @@ hall.scenery = {
     openings = { hall.BRIDGE_DOORWAY, hall.LIFT_DOORWAY, BRAZIER_NICHE },
     columns = { [90] = "slim", [150] = "slim", [270] = "slim" },
   }),
-  west, north, east, south_east,
+  quarter("West", west), quarter("North", north), quarter("East", east), quarter("SouthEast", south_east),
 }
 
 return hall

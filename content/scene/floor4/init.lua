@@ -1,1 +1,3 @@
-return {}
+local hall = require "scene.floor4.hall"
+
+return { objects = { hall.scenery } }

@@ -120,13 +120,16 @@ class Extrusion : public Shape {
   void AddSides(Mesh& mesh, const Rim& corners) const {
     Rim rim{corners.back()};
     for (const RimPoint& corner : corners) ExtendRim(rim, corner);
+    std::vector<float> distances{0};
+    for (size_t i = 1; i < rim.size(); ++i)
+      distances.push_back(distances.back() + glm::distance(rim[i - 1].position, rim[i].position));
     const int cuts = StepCount(2 * m_Half / m_Cell);
     AddGrid(mesh, Size(cuts + 2 * m_BevelSteps, rim.size() - 1), [&](int column, int row) {
       const int cut = std::clamp(column - m_BevelSteps, 0, cuts);
       const Vec2 turn = OnCircle(90.0f * (column - m_BevelSteps - cut) / std::max(m_BevelSteps, 1));
       const Vec3 core(rim[row].position, (2.0f * cut / cuts - 1) * (m_Half - m_Bevel));
       return VertexAt(core + Vec3(rim[row].reach * turn.x, turn.y) * m_Bevel,
-                      Vec3(rim[row].normal * turn.x, turn.y));
+                      Vec3(rim[row].normal * turn.x, turn.y), {core.z, distances[row]});
     });
   }
 
@@ -143,18 +146,18 @@ class Extrusion : public Shape {
 
   uint32_t IndexOf(Mesh& mesh, Cap& cap, Vec2 spot) const {
     const auto [entry, isNew] = cap.indices.try_emplace({spot.x, spot.y}, mesh.vertices.size());
-    if (isNew) mesh.vertices.push_back(VertexAt(Vec3(spot, cap.side * m_Half), {0, 0, cap.side}));
+    if (isNew)
+      mesh.vertices.push_back(VertexAt(Vec3(spot, cap.side * m_Half), {0, 0, cap.side}, {spot.x, -spot.y}));
     return entry->second;
   }
 
-  Vertex VertexAt(Vec3 position, Vec3 normal) const {
+  /// `spot` is where the vertex lies on the unrolled surface.
+  Vertex VertexAt(Vec3 position, Vec3 normal, Vec2 spot) const {
     if (m_FitsPicture) {
       const Vec3 part = (position - m_Bounds.min) / m_Bounds.Extent();
       return {position, normal, {part.x, 1 - part.y}};
     }
-    // Sheared by depth, so that the picture is not drawn out into streaks along the sides.
-    return {position, normal,
-            Vec2(position.x + position.z * 0.7f, position.z * 0.3f - position.y) * kRepeatsPerUnit};
+    return {position, normal, spot * kRepeatsPerUnit};
   }
 
   float m_Half;
