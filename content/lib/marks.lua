@@ -19,6 +19,7 @@ marks.CLOSE_UP = "CloseUp"
 
 local ITEM_PLACE = { -226, 370 }
 local CARD_TOP = 430
+local RING_RED = "#E5352B"
 local SWIPE = 190
 local WAYS = { left = { -1, 0 }, right = { 1, 0 }, up = { 0, 1 }, down = { 0, -1 } }
 local TURNS = { left = { -225, 0, 180 }, right = { 225, 0, 0 }, back = { 0, -240, -90 } }
@@ -42,13 +43,15 @@ end
 
 -- A pulsing ring.
 function marks.ring(target)
-  return over(target, "Ring", canvas.image { picture = "ui/ring", pulse(0.07) }, { square = true, padding = 22, minSize = 110 })
+  local ring = canvas.image { picture = "ui/ring", pulse(0.07) }
+  return over(target, "Ring", ring, { square = true, padding = 26, minSize = 130 })
 end
 
 -- A pulsing rectangle, for what is long or wide.
 function marks.frame(target)
-  local lines = { widgets.outline { color = "#D6362B", inset = -4 }, widgets.outline { color = theme.glow } }
-  return over(target, "Frame", canvas.group { pulse(0.025), lines }, { padding = 14 })
+  local function line(color, inset) return widgets.outline { color = color, inset = inset } end
+  local lines = { line(theme.dark, -7), line(theme.dark, 7), line(RING_RED, -4), line(RING_RED, 4), line("#FFFFFF", 0) }
+  return over(target, "Frame", canvas.group { pulse(0.025), lines }, { padding = 18 })
 end
 
 -- A hand that keeps tapping.
@@ -77,7 +80,7 @@ function marks.drag(from, to) return link(from, to, true) end
 
 -- Which way to go from this view: "left", "right" or "back".
 function marks.turn(way)
-  local x, y, angle = table.unpack(assert(TURNS[way], "one turns left, right or back"))
+  local x, y, angle = table.unpack(TURNS[way] or error("one turns left, right or back"))
   return widgets.arrow { name = "Turn", size = { 160, 128 }, pos = { x, y }, rot = angle, pulse(0.16) }
 end
 
@@ -92,7 +95,7 @@ end
 -- An item's card, and an arrow from it to the ringed place where it is used.
 function marks.use(item, target)
   local below_card = { ITEM_PLACE[1] + 24, ITEM_PLACE[2] - 60 }
-  return { marks.ring(target), link(below_card, target, false, 70), marks.item(item) }
+  return { marks.ring(target), link(below_card, target, false, 76), marks.item(item) }
 end
 
 -- Digits or letters on a plate.
@@ -131,7 +134,8 @@ function marks.card(given)
   local cell = given.cell or math.min(110, 540 / columns)
   local things = tables.map(rows, function(row, y)
     return tables.map(row, function(thing, x)
-      return thing and entry(thing, { size = cell * 0.92, pos = { (x - (#row + 1) / 2) * cell, ((#rows + 1) / 2 - y) * cell } })
+      local pos = { (x - (#row + 1) / 2) * cell, ((#rows + 1) / 2 - y) * cell }
+      return thing and entry(thing, { size = cell * 0.92, pos = pos })
     end)
   end)
   local size = { columns * cell + 32, #rows * cell + 24 }

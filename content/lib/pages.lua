@@ -35,7 +35,9 @@ local pages = tables.merge(marks)
 -- Page sets name a gimmick by its whole path below the room.
 local function sends(slots)
   return function(settings, messages)
-    local function by_path(sent) return tables.merge(sent, { gimmick = sent.gimmick and "ShikakeObj/" .. sent.gimmick }) end
+    local function by_path(sent)
+      return tables.merge(sent, { gimmick = sent.gimmick and "ShikakeObj/" .. sent.gimmick })
+    end
     message.fill(settings, tables.map(messages.method and { messages } or messages, by_path), slots)
   end
 end
@@ -47,11 +49,10 @@ local function snaps(state)
 end
 
 local function set_messages(moment)
-  local function path_slot(n)
-    return { "m_On" .. moment .. "SendMessagePath" .. n, "m_" .. moment .. "SendPath" .. n, "m_" .. moment .. "SendPathMessage" .. n }
-  end
+  local switch, field = "m_On" .. moment .. "SendMessage", "m_" .. moment .. "Send"
+  local function path_slot(n) return { switch .. "Path" .. n, field .. "Path" .. n, field .. "PathMessage" .. n } end
   return sends {
-    tag = { { "m_On" .. moment .. "SendMessage", "m_" .. moment .. "SendTag", "m_" .. moment .. "SendMessage" } },
+    tag = { { switch, field .. "Tag", field .. "Message" } },
     gimmick = { path_slot "", path_slot "2" },
   }
 end
@@ -61,7 +62,10 @@ local PAGE_RULES = {
   shut = snaps "Close",
   send = sends {
     tag = { { "m_OnSendTag1", "m_SendTag1", "m_SendMessage1" }, { "m_OnSendTag2", "m_SendTag2", "m_SendMessage2" } },
-    gimmick = { { "m_OnSendPass1", "m_SendPass1", "m_SendMessagePass1" }, { "m_OnSendPass2", "m_SendPass2", "m_SendMessagePass2" } },
+    gimmick = {
+      { "m_OnSendPass1", "m_SendPass1", "m_SendMessagePass1" },
+      { "m_OnSendPass2", "m_SendPass2", "m_SendMessagePass2" },
+    },
   },
 }
 

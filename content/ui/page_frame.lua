@@ -8,6 +8,7 @@ local widgets = require "lib.widgets"
 local frame = {}
 
 local BUTTON_HEIGHT = -378
+local DOT_PITCH = 23
 
 local function button(class, icon, image, on_tap, child)
   return widgets.round_button {
@@ -41,12 +42,16 @@ end
 
 -- One dot for each page, lit up to the one shown.
 function frame.progress(number, count)
-  return count > 1 and tables.times(count, function(dot)
+  local function dot(page)
     return widgets.guide_mark {
-      name = "Dot", size = dot == number and 30 or 22, color = dot <= number and theme.glow or "#8A6A64",
-      pos = { (dot - (count + 1) / 2) * 25, 458 },
+      name = "Dot", size = page == number and 28 or 20, color = page <= number and theme.glow or "#9A7A72",
+      pos = { (page - (count + 1) / 2) * DOT_PITCH, 0 },
     }
-  end)
+  end
+  return count > 1 and canvas.image {
+    name = "Progress", picture = "ui/track", fit = "sliced", border = { 14, 0 }, slice = 1 / 6,
+    size = { count * DOT_PITCH + 22, 30 }, pos = { 0, 460 }, tables.times(count, dot),
+  }
 end
 
 return frame

@@ -2,11 +2,22 @@
 local C = require "lib.component"
 local canvas = require "lib.canvas"
 local tables = require "lib.tables"
+local theme = require "lib.theme"
 local widgets = require "lib.widgets"
 
 local parts = {}
 
--- A whole board: the veil, the framed parchment of `size` with its `title`, and over it the listed nodes and components.
+-- Makes a kind of button whose name says what it sends: "SoundButton" sends "OnSoundButton" to its parent, or to its
+-- `target`.
+local function named(widget)
+  return function(options) return widget(tables.merge({ target = "..", onTap = "On" .. options.name }, options)) end
+end
+
+parts.button = named(canvas.button)
+parts.round_button = named(widgets.round_button)
+parts.text_button = named(widgets.text_button)
+
+-- A whole board: the veil, the framed parchment of `size` with its `title`, and then all that is listed.
 function parts.board(options)
   local frame = widgets.board { size = options.size, title = options.title, pos = options.pos }
   return canvas.group(tables.join({ widgets.backdrop {}, frame }, options))
@@ -14,9 +25,7 @@ end
 
 -- The cross on a board's lower edge, which lies at `y`.
 function parts.close_button(y)
-  return widgets.round_button {
-    name = "CloseButton", icon = "close", image = "CloseImage", pos = { 0, y }, target = "..", onTap = "OnCloseButton",
-  }
+  return parts.round_button { name = "CloseButton", icon = "close", image = "CloseImage", pos = { 0, y } }
 end
 
 -- Darkens the top or the bottom of the view, so that the texts there can be read.
@@ -25,6 +34,12 @@ function parts.shade(side, height)
     name = "Shade", picture = "ui/shade", anchor = side, pivot = "bottom", rot = side == "top" and 180 or 0,
     stretch = "x", size = { 0, height },
   }
+end
+
+-- A line of gold along one side of its parent, `inset` from it.
+function parts.thread(side, inset)
+  local y = side == "top" and -inset or inset
+  return canvas.image { color = theme.gold, anchor = side, pos = { 0, y }, stretch = "x", size = { 0, 3 } }
 end
 
 -- The sign that names a floor.

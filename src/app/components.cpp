@@ -2,6 +2,7 @@
 
 #include "engine/components.h"
 #include "room/components.h"
+#include "ui/components.h"
 
 namespace tarnwick {
 
@@ -9,6 +10,7 @@ ComponentRegistry GameComponents() {
   ComponentRegistry classes;
   AddEngineComponents(classes);
   AddRoomComponents(classes);
+  AddUiComponents(classes);
   return classes;
 }
 

@@ -8,6 +8,10 @@ namespace {
 
 Object& Tagged(const Component& sender, std::string_view tag) { return *sender.GetWorld().FindWithTag(tag); }
 
+std::string PathInRoom(const ConfiguredMessage& sent) {
+  return sent.to == ConfiguredMessage::To::Gimmick ? GimmickPath(sent.receiver) : sent.receiver;
+}
+
 }  // namespace
 
 void MentionScreen(Description& d, int screenNo) {
@@ -28,14 +32,13 @@ void ConfiguredMessage::Describe(Description& d, const char* flagName, const cha
   if (!on) return;
   d.Requires(!receiver.empty() && !message.empty(),
              std::string(flagName) + " needs a receiver and a message");
-  to == To::Tag ? d.Sends(receiver, "", message)
-                : d.Sends(Tag::kRoomController, GimmickPath(receiver), message);
+  to == To::Tag ? d.Sends(receiver, "", message) : d.Sends(Tag::kRoomController, PathInRoom(*this), message);
 }
 
 void ConfiguredMessage::Send(const Component& sender) const {
   if (!on) return;
   const Ref<Object> target = to == To::Tag ? sender.GetWorld().FindWithTag(receiver)
-                                           : Tagged(sender, Tag::kRoomController).Find(GimmickPath(receiver));
+                                           : Tagged(sender, Tag::kRoomController).Find(PathInRoom(*this));
   if (target) target->Send(message);
 }
 

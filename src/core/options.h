@@ -17,9 +17,9 @@ void MentionScreen(Description& d, int screenNo);
 /// Has the content check test that an event number exists.
 void MentionEvent(Description& d, int eventNo);
 
-/// A message without an argument, for a tagged object or for one of the room's gimmicks.
+/// A message without an argument, for a tagged object, one of the room's gimmicks or any path below the room.
 struct ConfiguredMessage {
-  enum class To { Tag, Gimmick };
+  enum class To { Tag, Gimmick, RoomPath };
 
   void Describe(Description& d, const char* flagName, const char* receiverName, const char* messageName,
                 const char* delayName = nullptr);
@@ -41,6 +41,10 @@ struct TagMessage : ConfiguredMessage {
 
 struct GimmickMessage : ConfiguredMessage {
   GimmickMessage() : ConfiguredMessage{To::Gimmick} {}
+};
+
+struct RoomMessage : ConfiguredMessage {
+  RoomMessage() : ConfiguredMessage{To::RoomPath} {}
 };
 
 /// A sound message.

@@ -67,6 +67,18 @@ void SetWrapping(PangoLayout* layout, const TextStyle& style) {
   pango_layout_set_wrap(layout, style.fitBox.x > 0 ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
 }
 
+// Narrows the column as far as it goes without another line, so that no word is left alone on the last one.
+void BalanceLines(PangoLayout* layout) {
+  if (!pango_layout_is_wrapped(layout) || pango_layout_get_wrap(layout) != PANGO_WRAP_WORD) return;
+  const int lines = pango_layout_get_line_count(layout);
+  int enough = pango_layout_get_width(layout);
+  for (int step = enough / 4; step > 8 * PANGO_SCALE; step /= 2) {
+    pango_layout_set_width(layout, enough - step);
+    if (pango_layout_get_line_count(layout) == lines) enough -= step;
+  }
+  pango_layout_set_width(layout, enough);
+}
+
 // Unicode lets Korean break between any two syllables; readers expect breaks at the blanks.
 void KeepWordsWhole(PangoAttrList* attributes, std::string_view text) {
   for (size_t start = 0; start < text.size();) {
@@ -112,6 +124,7 @@ TextBlock::TextBlock(PangoFontMap* fonts, std::string_view text, const TextStyle
   SetFont(m_Layout.get(), style, size);
   SetWrapping(m_Layout.get(), style);
   SetAttributes(m_Layout.get(), style, arabic ? 0 : style.letterSpacing * size / style.size);
+  BalanceLines(m_Layout.get());
 
   m_LinePitch = size * std::max(style.lineSpacing, arabic ? kLeastArabicSpacing : 0);
   m_Metrics = {.size = size, .lines = pango_layout_get_line_count(m_Layout.get()), .rightToLeft = arabic};

@@ -106,6 +106,7 @@ Bitmap FakeTypesetter::Draw(std::string_view text, const TextStyle& style, float
 
 std::unique_ptr<WebRequest> FakeWeb::Get(std::string_view url, size_t maxBytes) {
   requested.emplace_back(url);
+  limits[std::string(url)] = maxBytes;
   return std::make_unique<FakeRequest>(*this, url, maxBytes);
 }
 

@@ -78,6 +78,7 @@ struct FakeWeb : Web {
   std::unique_ptr<WebRequest> Get(std::string_view url, size_t maxBytes) override;
 
   std::vector<std::string> requested;
+  std::map<std::string, size_t, std::less<>> limits;  ///< The size limit asked for, by address.
   std::map<std::string, WebResponse, std::less<>> responses;
 };
 

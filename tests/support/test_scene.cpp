@@ -10,8 +10,8 @@
 namespace tarnwick {
 namespace {
 
-LuaModules WithTestModule(std::string_view lua) {
-  LuaModules modules = GameModules();
+LuaModules WithTestModule(std::string_view lua, LuaModules modules) {
+  modules.insert(GameModules().begin(), GameModules().end());
   // The name sorts first, so no other module runs unless the test needs it.
   modules["_test"] = {"test.lua", "local C = require 'lib.component' return { templates = (function() " +
                                       std::string(lua) + "\nend)() }"};
@@ -25,7 +25,10 @@ const LuaModules& GameModules() {
   return modules;
 }
 
-TestScene::TestScene(std::string_view lua) : content(WithTestModule(lua)) { AddEngineComponents(classes); }
+TestScene::TestScene(std::string_view lua, LuaModules standIns)
+    : content(WithTestModule(lua, std::move(standIns))) {
+  AddEngineComponents(classes);
+}
 
 void TestScene::RunFrames(int count) {
   for (int i = 0; i < count; ++i) world.RunFrame(kFrame);

@@ -19,8 +19,9 @@ class TestScene {
  public:
   static constexpr float kFrame = 1.0f / 60;
 
-  /// Knows the engine's components; add others to `classes` before Load.
-  explicit TestScene(std::string_view lua);
+  /// Knows the engine's components; add others to `classes` before Load. `standIns` take the place of
+  /// the game's modules of those names.
+  explicit TestScene(std::string_view lua, LuaModules standIns = {});
 
   /// Builds "Scene", which runs the creation hooks but no frame.
   void Load() { world.Scenes().Load({"Scene"}); }

@@ -16,12 +16,13 @@ void CheckWiring(Survey& survey);
 void CheckAssets(Survey& survey);
 /// Every phrase has one key of its own, is in every language, and can be drawn.
 void CheckPhrases(Survey& survey);
+/// Every hinted step has its page set, and that has its camera rows and the answer that it offers.
+void CheckPageSets(Survey& survey);
+/// No text of the interface is clipped, too small or overlapped, in any language on any band.
+void CheckTexts(Survey& survey);
 
 inline constexpr std::array kRules{
-    CheckLimits,
-    CheckWiring,
-    CheckAssets,
-    CheckPhrases,
+    CheckLimits, CheckWiring, CheckAssets, CheckPhrases, CheckPageSets, CheckTexts,
 };
 
 }  // namespace tarnwick::check

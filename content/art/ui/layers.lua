@@ -33,11 +33,11 @@ local function maker_mark()
 end
 
 local function maker_banner()
-  local lettering = { font_family = "Noto Serif", font_weight = "bold", font_size = 40, letter_spacing = 4, x = -74, y = 14 }
+  local lettering = { font_family = "Noto Serif", font_weight = "bold", font_size = 40, letter_spacing = 4 }
   return theme.picture(320, 80, {
     theme.plate(316, 76, 38, 0, theme.GOLD), theme.plate(316, 76, 38, 2.5, "#16244A"),
     svg.at(-119, 0, maker_mark(), 0.66),
-    svg.element("text", lettering, "ORVANE", palette.cream),
+    svg.at(-74, 14, svg.element("text", lettering, "ORVANE", palette.cream)),
   })
 end
 

@@ -27,9 +27,10 @@ local function frieze()
 end
 
 local function floor()
+  local joints = svg.times(9, function(i) return ("M%d %dL%d 175"):format((i - 5) * 56, FLOOR, (i - 5) * 110) end)
   return {
     svg.rect(-220, FLOOR, WIDTH, 130, "#B98A62"),
-    svg.times(9, function(i) return svg.line(("M%d %dL%d 175"):format((i - 5) * 56, FLOOR, (i - 5) * 110), "#8E6644", 2) end),
+    svg.line(joints, "#8E6644", 2),
     svg.line("M-220 76H220M-220 108H220", "#8E6644", 2), svg.rect(-220, FLOOR - 8, WIDTH, 9, "#8C3A2C"),
   }
 end
@@ -95,7 +96,9 @@ local function gilded(data)
 end
 
 local SHAFT = gilded "M0 -6V46M0 44H14M0 28H11"
-local BOW = { gilded "M0 -10C-26 -26 -16 -48 0 -48C16 -48 26 -26 0 -10", svg.circle(0, -9, 7, svg.inked(palette.teal, EDGE, 2)) }
+local BOW = {
+  gilded "M0 -10C-26 -26 -16 -48 0 -48C16 -48 26 -26 0 -10", svg.circle(0, -9, 7, svg.inked(palette.teal, EDGE, 2)),
+}
 
 local function item(body, shift) return theme.picture(200, 200, svg.at(0, 0, svg.at(0, shift or 0, body), 1.9, 40)) end
 

@@ -4,6 +4,7 @@ local svg = require "lib.svg"
 
 local WIDTH, HEIGHT = 620, 300
 local BASELINE = 228
+local ICE_HEIGHT = 0.56 -- Where the ice ends, in ems above the baseline.
 local DEEP_WINE = "#3E1216"
 
 local GRADIENTS = {
@@ -69,11 +70,11 @@ local function ice_sheet(edge, seed)
     local drop = 4 + (index * 7 + seed * 5) % 4 * 5
     return ("q-4 0 -6 %d q-2 %d -6 %d"):format(drop, -drop, -drop)
   end)
-  return svg.path(("M66 %g V%g %s V%g z"):format(edge - 36, edge, teeth, edge - 36), svg.inked("url(#ice)", "#4F9AD0", 1))
+  return svg.path(("M66 -120 V%g %s V-120 z"):format(edge, teeth), svg.inked("url(#ice)", "#4F9AD0", 1))
 end
 
 -- Letters along a shallow arch. Each is { text, x, size }, and `thawed` where no ice lies on it.
-local function lettering(letters, font, ice_height)
+local function lettering(letters, font)
   local function each(draw)
     return svg.times(#letters, function(index)
       local letter = letters[index]
@@ -90,7 +91,7 @@ local function lettering(letters, font, ice_height)
       svg.at(0, 3, glyph(svg.inked("#9A5420", "#9A5420", 3))),
       glyph(svg.inked("url(#gold)", "url(#gold)", 3)),
       svg.element("mask", { id = clip }, glyph(svg.inked("#FFF", "#FFF", 4))),
-      not letter.thawed and svg.group({ mask = "url(#" .. clip .. ")" }, ice_sheet(-letter[3] * ice_height, index)),
+      not letter.thawed and svg.group({ mask = "url(#" .. clip .. ")" }, ice_sheet(-letter[3] * ICE_HEIGHT, index)),
     }
   end
   return {
@@ -135,8 +136,8 @@ end
 
 return {
   pictures = {
-    ["ui/logo_latin"] = logo(lettering(LATIN, "Noto Serif", 0.56), svg.at(WIDTH / 2 + 117, 160, flame(), 1, 3)),
-    ["ui/logo_japanese"] = logo(lettering(JAPANESE, "Noto Sans CJK JP", 0.56), svg.at(WIDTH / 2 + 98, 172, flame(), 0.9, 3)),
+    ["ui/logo_latin"] = logo(lettering(LATIN, "Noto Serif"), svg.at(WIDTH / 2 + 117, 160, flame(), 1, 3)),
+    ["ui/logo_japanese"] = logo(lettering(JAPANESE, "Noto Sans CJK JP"), svg.at(WIDTH / 2 + 98, 172, flame(), 0.9, 3)),
     icon = icon(),
   },
 }

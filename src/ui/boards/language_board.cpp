@@ -1,0 +1,54 @@
+#include "ui/boards/language_board.h"
+
+#include <algorithm>
+
+#include "engine/services/services.h"
+
+namespace tarnwick {
+namespace {
+
+/// What each of kLanguages is called in the names of its setting and its message.
+constexpr std::array<std::string_view, kLanguages.size()> kButtonNames{
+    "English", "Japanese", "CS",         "CT",      "Spanish", "French",
+    "German",  "Russian",  "Portuguese", "Italian", "Korean",  "Arabic"};
+
+std::string_view MarkedCode(std::string_view code) {
+  if (code == "zh-CN") return "zh-Hans";
+  return std::ranges::count(kLanguages, code) != 0 ? code : kDefaultLanguage;
+}
+
+}  // namespace
+
+void LanguageBoard::Describe(Description& d) {
+  for (size_t i = 0; i < kLanguages.size(); ++i) {
+    const std::string name(kButtonNames[i]);
+    d.Setting("m_" + name + "ButtonImage", m_ButtonImages[i]);
+    d.Message("On" + name + "Button", [this, i] { ChangeLanguage(kLanguages[i]); });
+  }
+  d.Setting(FIELD(m_CheckedSprite));
+  d.Setting(FIELD(m_UnCheckedSprite));
+  d.Setting(FIELD(m_CloseImageObj));
+  d.Message(METHOD(OnCloseButton));
+}
+
+void LanguageBoard::ChangeLanguage(std::string_view code) {
+  PlaySound("PlaySystemButtonTapSound");
+  GameRecord::language = code;
+  SaveLanguage();
+  GetServices().locale.Select(code);
+  DispCheck();
+  SendToAll("TitleLocalize", "SetLocalize");
+}
+
+void LanguageBoard::SaveLanguage() {
+  GetServices().preferences.Store(Const::PlayerPrefsKey::Language, GameRecord::language);
+}
+
+void LanguageBoard::DispCheck() {
+  const std::string_view marked = MarkedCode(GameRecord::language);
+  for (size_t i = 0; i < kLanguages.size(); ++i) {
+    m_ButtonImages[i]->SetPicture(kLanguages[i] == marked ? m_CheckedSprite : m_UnCheckedSprite);
+  }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/pressable.h"
+
+namespace tarnwick {
+
+/// Asks before a new game replaces the saved one.
+class NewGameKakuninBoard : public Pressable {
+ public:
+  void Describe(Description& d) override;
+
+ private:
+  void OnCheckButton();
+  void OnCloseButton() { CloseBoard(*m_CloseButtonObj); }
+
+  Ref<Object> m_CheckButtonObj, m_CloseButtonObj;
+};
+
+/// Says that the store has a newer version.
+class StoreVersionUpBoard : public Pressable {
+ public:
+  void Describe(Description& d) override;
+
+ private:
+  void OnVersionUpButton();
+  void OnCloseButton() { CloseBoard(*m_CloseButtonObj); }
+
+  Ref<Object> m_VersionUpButtonObj, m_CloseButtonObj;
+};
+
+/// A board that is only there to be read.
+class ReadingBoard : public Pressable {
+ public:
+  void Describe(Description& d) override;
+};
+
+/// The credits.
+class SpecialThanksBoard : public ReadingBoard {};
+
+/// Explains how to swipe.
+class SwipeSetumeiBoard : public ReadingBoard {};
+
+}  // namespace tarnwick

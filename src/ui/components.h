@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class ComponentRegistry;
+
+void AddUiComponents(ComponentRegistry& classes);
+
+}  // namespace tarnwick
