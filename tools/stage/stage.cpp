@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/components.h"
 #include "engine/content/lua_files.h"
 #include "engine/scene/renderer.h"
@@ -15,12 +17,14 @@ constexpr float kFramingMargin = 1.06f;
 
 LuaModules WithSubject(LuaModules modules, const std::string& subject) {
   // This name comes before all others, so that no module runs which the subject does not need.
-  modules["!stage"] = {"the stage", fmt::format("return {{ templates = {{ ['{}'] = {} }} }}", Stage::kSubject.name, subject)};
+  modules["!stage"] = {
+      "the stage", fmt::format("return {{ templates = {{ ['{}'] = {} }} }}", Stage::kSubject.name, subject)};
   return modules;
 }
 
 void AddPoints(const Piece& piece, const Mat4& matrix, std::vector<Vec3>& points) {
-  for (const Vertex& vertex : piece.shape->GetMesh().vertices) points.push_back(TransformPoint(matrix, vertex.position));
+  for (const Vertex& vertex : piece.shape->BuildMesh().vertices)
+    points.push_back(TransformPoint(matrix, vertex.position));
 }
 
 void AddPoints(const Object& object, const Mat4& toView, std::vector<Vec3>& points) {
@@ -63,7 +67,8 @@ Object& Stage::Add(const Template& source) {
 }
 
 void Stage::Wait(float seconds) {
-  for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) m_World.RunFrame(kFrameSeconds);
+  for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames)
+    m_World.RunFrame(kFrameSeconds);
 }
 
 void Stage::Frame(const Object& object, Vec3 euler) {

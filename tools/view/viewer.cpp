@@ -43,7 +43,8 @@ T ReadOr(std::istream& words, T fallback) {
 void PrintTree(const Object& object, const std::string& prefix) {
   for (const auto& child : object.OwnedChildren()) {
     const Vec3 at = child->Position();
-    fmt::print("{}{}  {:.2f},{:.2f},{:.2f}{}\n", prefix, child->Name(), at.x, at.y, at.z, child->IsActiveSelf() ? "" : "  hidden");
+    fmt::print("{}{}  {:.2f},{:.2f},{:.2f}{}\n", prefix, child->Name(), at.x, at.y, at.z,
+               child->IsActiveSelf() ? "" : "  hidden");
     PrintTree(*child, prefix + child->Name() + "/");
   }
 }
@@ -77,7 +78,8 @@ Viewer::Viewer(const Launch& launch, const Template& source, const std::string& 
 
 std::string Viewer::Help() {
   std::string help;
-  for (const Step& step : kSteps) help += fmt::format("  {:<7}{:<23}{}\n", step.name, step.parameters, step.help);
+  for (const Step& step : kSteps)
+    help += fmt::format("  {:<7}{:<23}{}\n", step.name, step.parameters, step.help);
   return help;
 }
 
@@ -95,7 +97,8 @@ void Viewer::View(std::istream& words) {
   if (m_Rows.IsNil()) m_Rows = Evaluate("require('scene.building').cameras");
   do {
     const int number = Read<int>(words);
-    const auto row = std::ranges::find(m_Rows.Items(), number, [](const Value& r) { return r["screen"].AsInt(); });
+    const auto row =
+        std::ranges::find(m_Rows.Items(), number, [](const Value& r) { return r["screen"].AsInt(); });
     if (row == m_Rows.Items().end()) throw ContentError(fmt::format("there is no view {}", number));
     m_Step = fmt::format("view {}", number);
     ShootRow(*row);
@@ -111,8 +114,9 @@ void Viewer::Look(std::istream& words) {
 void Viewer::Eye(std::istream& words) {
   const Vec3 from = Read<Vec3>(words);
   const Vec3 at = Read<Vec3>(words);
-  ShootRow(Evaluate(fmt::format("camera.row(0, camera.view{{ from = {{{}, {}, {}}}, at = {{{}, {}, {}}}, fov = {} }})",
-                                from.x, from.y, from.z, at.x, at.y, at.z, ReadOr(words, kRoomFov))));
+  ShootRow(Evaluate(
+      fmt::format("camera.row(0, camera.view{{ from = {{{}, {}, {}}}, at = {{{}, {}, {}}}, fov = {} }})",
+                  from.x, from.y, from.z, at.x, at.y, at.z, ReadOr(words, kRoomFov))));
 }
 
 void Viewer::Frame(std::istream& words) {
@@ -158,14 +162,16 @@ Object& Viewer::ReadObject(std::istream& words) {
 
 Value Viewer::Evaluate(const std::string& expression) const {
   LuaModules modules = ReadLuaFiles(m_ContentFolder);
-  modules["!step"] = {"the step", "local camera = require 'lib.camera' return { value = " + expression + " }"};
+  modules["!step"] = {"the step",
+                      "local camera = require 'lib.camera' return { value = " + expression + " }"};
   return LuaSandbox(modules).Run("!step", "value");
 }
 
 void Viewer::ShootRow(const Value& row) {
   const auto at = [&](const char* column) { return row[column].AsFloat(); };
   Camera& camera = m_Stage.GetCamera();
-  camera.GetObject().SetLocalPose({{at("posx"), at("posy"), at("posz")}, FromEuler({at("rotatex"), at("rotatey"), at("rotatez")})});
+  camera.Self().SetLocalPose(
+      {{at("posx"), at("posy"), at("posz")}, FromEuler({at("rotatex"), at("rotatey"), at("rotatez")})});
   camera.fieldOfView = at("fov");
   camera.nearClip = at("NearClipPlane");
   Shoot();
@@ -174,7 +180,8 @@ void Viewer::ShootRow(const Value& row) {
 void Viewer::Shoot() {
   m_Shots.push_back(m_Stage.Shot());
   const DrawStats stats = m_Stage.GetDisplay().Draw(m_Stage.GetWorld());
-  fmt::print("{}: {}: {} draw calls, {} triangles\n", m_Shots.size(), m_Step, stats.drawCalls, stats.triangles);
+  fmt::print("{}: {}: {} draw calls, {} triangles\n", m_Shots.size(), m_Step, stats.drawCalls,
+             stats.triangles);
 }
 
 }  // namespace tarnwick::view
