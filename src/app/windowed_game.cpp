@@ -9,9 +9,9 @@
 #include "app/machine.h"
 #include "app/window_display.h"
 #include "platform/mixer_audio.h"
+#include "platform/png.h"
 #include "platform/system_browser.h"
 #include "platform/system_clock.h"
-#include "render/png.h"
 
 namespace tarnwick {
 namespace {

@@ -16,10 +16,12 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/renderer.h"
+#include "engine/view/portrait.h"
 
 namespace tarnwick {
 
 void AddEngineComponents(ComponentRegistry& classes) {
+  classes.Add<Portrait>();
   classes.Add<Animator>();
   classes.Add<ParticleSystem, EffectPool, FX_AutoDespawn, FX_TimeDespawn>();
 

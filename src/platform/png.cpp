@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+#include <stdexcept>
+
 #include "platform/surface.h"
 
 namespace tarnwick {
@@ -26,6 +29,16 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
   return count;
 }
 
+std::optional<Bitmap> Decode(const Stream& stream) {
+  if (!stream || !HasSaneSize(stream.get())) return std::nullopt;
+  const Surface decoded(IMG_LoadPNG_RW(stream.get()));
+  if (!decoded) return std::nullopt;
+  Bitmap bitmap = Bitmap::Blank({decoded->w, decoded->h});
+  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(bitmap).get(), nullptr);
+  return bitmap;
+}
+
 }  // namespace
 
 std::string EncodePng(const Bitmap& bitmap) {
@@ -37,14 +50,16 @@ std::string EncodePng(const Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> DecodePng(std::string_view bytes) {
-  const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-  if (!stream || !HasSaneSize(stream.get())) return std::nullopt;
-  const Surface decoded(IMG_LoadPNG_RW(stream.get()));
-  if (!decoded) return std::nullopt;
-  Bitmap bitmap = Bitmap::Blank({decoded->w, decoded->h});
-  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(bitmap).get(), nullptr);
-  return bitmap;
+  return Decode(Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))));
+}
+
+std::optional<Bitmap> LoadPng(const std::filesystem::path& file) {
+  return Decode(Stream(SDL_RWFromFile(file.c_str(), "rb")));
+}
+
+void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  if (!(out << EncodePng(bitmap) << std::flush)) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace tarnwick

@@ -1,7 +1,7 @@
 #include "render/picture_cache.h"
 
 #include "engine/base/log.h"
-#include "render/png.h"
+#include "platform/png.h"
 
 namespace tarnwick {
 namespace {

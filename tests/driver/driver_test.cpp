@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/canvas/slider.h"
-#include "render/png.h"
+#include "platform/png.h"
 #include "support/strict_log.h"
 #include "support/write_file.h"
 

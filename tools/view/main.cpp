@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app/command_line.h"
-#include "render/png.h"
+#include "platform/png.h"
 #include "view/viewer.h"
 
 namespace tarnwick::view {

@@ -2,7 +2,7 @@
 #include <chrono>
 
 #include "driver/commands.h"
-#include "render/png.h"
+#include "platform/png.h"
 
 namespace tarnwick::driver {
 namespace {
