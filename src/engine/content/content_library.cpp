@@ -4,7 +4,7 @@ namespace tarnwick {
 
 ContentLibrary::ContentLibrary(LuaModules modules) : m_Modules(std::move(modules)), m_Sandbox(m_Modules) {
   for (const auto& [name, module] : m_Modules) {
-    if (!name.starts_with("art.")) m_Waiting.push_back(name);
+    if (!name.starts_with("art.") && !name.starts_with("lib.")) m_Waiting.push_back(name);
   }
   m_ModuleCount = m_Waiting.size();
 }

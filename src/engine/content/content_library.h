@@ -14,7 +14,8 @@ namespace tarnwick {
 /// All templates by name. A module adds some by returning `{ templates = { Name = node } }`.
 ///
 /// Modules run in the order of their names, and only as far as is needed, so the first scene can show while
-/// the others load. Those under "art" are the cooker's. Whatever loads throws ContentError.
+/// the others load. Those under "art" are the cooker's, and those under "lib" run only when required.
+/// Whatever loads throws ContentError.
 class ContentLibrary {
  public:
   struct Entry {
