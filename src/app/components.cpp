@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "core/components.h"
 #include "engine/components.h"
 #include "room/components.h"
 #include "ui/components.h"
@@ -9,6 +10,7 @@ namespace tarnwick {
 ComponentRegistry GameComponents() {
   ComponentRegistry classes;
   AddEngineComponents(classes);
+  AddCoreComponents(classes);
   AddRoomComponents(classes);
   AddUiComponents(classes);
   return classes;

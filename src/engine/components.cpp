@@ -17,6 +17,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/renderer.h"
 #include "engine/view/portrait.h"
+#include "engine/view/screen_transition.h"
 
 namespace tarnwick {
 
