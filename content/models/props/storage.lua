@@ -172,6 +172,15 @@ local function chest_lid(width, depth, wood)
   }
 end
 
+-- Gimmicks open a lid by a negative pitch, from a fixed local yaw. Given that `hinge_yaw`, the lid is mounted to suit,
+-- below an object "Hinge".
+local function hinged(options, pos, lid)
+  local yaw = options.hinge_yaw
+  if not yaw then return part(options.lid, pos, { lid }) end
+  local mounted = place.prop(tables.merge(options.lid, { rot = yaw }), { place.at({ 0, 0, 0 }, lid, 180) })
+  return { name = "Hinge", pos = pos, rot = { 0, 180 - yaw, 0 }, mounted }
+end
+
 -- A brass-bound chest: `size` (without the lid), `wood`, `lid`. Its front is left plain for a lock. The lid's origin is
 -- its hinge at the back, and it opens by a positive pitch. The padded inner floor is at half its height.
 function storage.chest(options)
@@ -204,7 +213,7 @@ function storage.chest(options)
       radius = 0.13, thickness = 0.024, sides = 12, steps = 5, material = BRASS,
       pos = { width / 2 + 0.04, height * 0.55, 0 }, rot = { 0, 0, 98 },
     }),
-    part(options.lid, { 0, height, depth / 2 }, { chest_lid(width, depth, wood) }),
+    hinged(options, { 0, height, depth / 2 }, chest_lid(width, depth, wood)),
   })
 end
 

@@ -1,0 +1,34 @@
+-- What the screens of all braziers share. A brazier is given as
+--   { fire = where it burns, yaw = the camera's, event = set when it is lit, message = "FireHibachi3F1" }
+local camera = require "lib.camera"
+local message = require "lib.message"
+local tables = require "lib.tables"
+local tap = require "lib.tap"
+local vector = require "lib.vector"
+
+local CRYSTALS = 0
+
+local brazier = {}
+
+-- The bowl, as the `box` of a tap area or of a hint's target.
+function brazier.box(which) return { vector.add(which.fire, { 0, -0.1, 0 }), { 1.1, 0.9, 1.1 } } end
+
+function brazier.view(which)
+  return camera.view { at = vector.add(which.fire, { 0, -0.1, 0 }), width = 2.3, yaw = which.yaw, pitch = 22 }
+end
+
+-- Its close-up, on which a crystal lights it. `entry` adds the screen's `back` and any further tap areas.
+function brazier.screen(which, entry)
+  local light = tap.use {
+    item = CRYSTALS, event = which.event, cinema = true, box = brazier.box(which),
+    send = message.gimmick("ShikakeHibachi", which.message),
+  }
+  return tables.merge({ view = brazier.view(which) }, entry, tables.join({ light }, entry))
+end
+
+-- The tap area, for a main view, that leads `to` that close-up.
+function brazier.tap(which, to)
+  return tap.go { to = to, box = { vector.add(which.fire, { 0, -0.7, 0 }), { 1.1, 2, 1.1 } } }
+end
+
+return brazier
