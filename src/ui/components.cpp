@@ -6,6 +6,7 @@
 #include "ui/boards/language_board.h"
 #include "ui/boards/menu_board.h"
 #include "ui/boards/small_boards.h"
+#include "ui/boards/sound_board.h"
 #include "ui/consent/consent_controller.h"
 #include "ui/consent/local_consent_service.h"
 #include "ui/hints/hint_base.h"
@@ -86,6 +87,7 @@ void AddUiComponents(ComponentRegistry& classes) {
   classes.Add<ScreenShotController>();
   classes.Add<SetCanvasScale>();
   classes.Add<SetThemeColor>();
+  classes.Add<SoundBoard>();
   classes.Add<SpecialThanksBoard>();
   classes.Add<StartButton>();
   classes.Add<StoreVersionUpBoard>();

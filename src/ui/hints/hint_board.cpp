@@ -24,7 +24,6 @@ void PageBoard::Describe(Description& d) {
   d.Setting(FIELD(m_FloorImageObj));
   d.Message(METHOD(CloseProc));
   d.Message(METHOD(FollowCamera));
-  for (const char* path : kDarknessPaths) d.Finds(Tag::kGameController, path);
 }
 
 void PageBoard::Awake() { Place(m_FloorImageObj, IsWideLayout() ? 320 : 257, 513); }

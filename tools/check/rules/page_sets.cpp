@@ -46,7 +46,7 @@ void CheckCameraRows(Survey& survey, const BuiltTemplate& built) {
 }  // namespace
 
 void CheckPageSets(Survey& survey) {
-  if (survey.GetWorld().All<HintController>().empty()) return;
+  if (!survey.GetWorld().TryFindWithTag(Tag::kUIController)) return;
   CheckEveryStepIsHinted(survey);
   for (const BuiltTemplate& built : survey.Templates()) {
     CheckAnswerExists(survey, built);

@@ -9,7 +9,6 @@
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_faults.h"
 #include "engine/services/services.h"
-#include "ui/hub/ui_controller.h"
 
 namespace tarnwick::check {
 namespace {
@@ -92,7 +91,7 @@ class Proofreader {
 
 void CheckTexts(Survey& survey) {
   // It takes a game that starts.
-  if (survey.GetWorld().All<UIController>().empty() || !survey.Faults().empty()) return;
+  if (!survey.GetWorld().TryFindWithTag(Tag::kUIController) || !survey.Faults().empty()) return;
   Launch launch = survey.GetLaunch();
   for (const Size& screen : kScreens) {
     launch.size = screen;

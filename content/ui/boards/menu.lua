@@ -1,0 +1,61 @@
+-- The menu, and the sound board behind it.
+local C = require "lib.component"
+local canvas = require "lib.canvas"
+local parts = require "ui.parts"
+local theme = require "lib.theme"
+local widgets = require "lib.widgets"
+
+local function row_height(row) return 302 - 96 * row end
+
+local function entry(row, name, icon, phrase, style)
+  return parts.text_button {
+    name = name, icon = icon, phrase = phrase, style = style, size = { 440, 78 }, fontSize = 30,
+    pos = { 0, row_height(row) },
+  }
+end
+
+local function debug_entry(name, text, x)
+  return parts.text_button {
+    name = name, text = text, style = "cream", size = { 212, 78 }, pos = { x, 0 }, target = "../..",
+  }
+end
+
+local menu = parts.board {
+  size = { 560, 800 }, title = "menu.title",
+  C.MenuBoard {
+    m_CloseImageObj = "CloseButton/CloseImage", m_VersionText = "Version", m_GrpDebugButtonObj = "GrpDebugButton",
+  },
+  entry(1, "SoundButton", "sound", "menu.sound"),
+  entry(2, "HowToPlayButton", "question", "menu.how_to_play"),
+  entry(3, "LanguageButton", "language", "menu.language"),
+  entry(4, "SpecialThanksButton", "heart", "menu.credits"),
+  entry(5, "PrivacyPolicyButton", "shield", "menu.privacy"),
+  entry(6, "GoTitleButton", "home", "menu.go_title", "cream"),
+  canvas.group {
+    name = "GrpDebugButton", pos = { 0, row_height(4) },
+    debug_entry("TestSkipButton", "Skip", -114), debug_entry("IconButton", "Icon", 114),
+  },
+  widgets.label { name = "Version", fontSize = 19, size = { 300, 28 }, pos = { 0, -338 } },
+  parts.close_button(-396),
+}
+
+local function volume(name, icon, phrase, y, on_change)
+  return {
+    widgets.label { phrase = phrase, bold = true, size = { 420, 44 }, pos = { 0, y + 48 } },
+    widgets.icon { icon = icon, color = theme.maroon, size = 52, pos = { -196, y } },
+    widgets.slider { name = name, size = { 400, 72 }, pos = { 30, y }, target = "..", onChange = on_change },
+  }
+end
+
+local sound = parts.board {
+  size = { 560, 520 }, title = "menu.sound",
+  C.SoundBoard {
+    m_MusicVolumeSlider = "MusicSlider", m_EffectVolumeSlider = "EffectSlider",
+    m_CloseImageObj = "CloseButton/CloseImage",
+  },
+  volume("MusicSlider", "music", "sound.music", 34, "OnValueChangeMusicSlider"),
+  volume("EffectSlider", "sound", "sound.effects", -116, "OnValueChangeSoundSlider"),
+  parts.close_button(-256),
+}
+
+return { templates = { ["Board/Menu"] = menu, ["Board/Sound"] = sound } }
