@@ -86,7 +86,7 @@ void ApplicationController::SaveVersionNo() {
 void ApplicationController::DataLoadLocalize() {
   Services& services = GetServices();
   language = services.preferences.Load(Key::Language).value_or("");
-  if (std::ranges::find(kLanguages, language) == kLanguages.end()) {
+  if (language.empty()) {
     language = services.locale.SystemLanguage();
     services.preferences.Store(Key::Language, language);
   }

@@ -7,6 +7,7 @@
 namespace tarnwick {
 
 void Locale::Select(std::string_view language) {
+  if (language == "zh-CN") language = "zh-Hans";
   const auto known = std::ranges::find(kLanguages, language);
   m_Language = known != kLanguages.end() ? *known : kDefaultLanguage;
 }

@@ -1,7 +1,5 @@
 #include "ui/boards/language_board.h"
 
-#include <algorithm>
-
 #include "engine/services/services.h"
 
 namespace tarnwick {
@@ -11,11 +9,6 @@ namespace {
 constexpr std::array<std::string_view, kLanguages.size()> kButtonNames{
     "English", "Japanese", "CS",         "CT",      "Spanish", "French",
     "German",  "Russian",  "Portuguese", "Italian", "Korean",  "Arabic"};
-
-std::string_view MarkedCode(std::string_view code) {
-  if (code == "zh-CN") return "zh-Hans";
-  return std::ranges::count(kLanguages, code) != 0 ? code : kDefaultLanguage;
-}
 
 }  // namespace
 
@@ -45,7 +38,7 @@ void LanguageBoard::SaveLanguage() {
 }
 
 void LanguageBoard::DispCheck() {
-  const std::string_view marked = MarkedCode(GameRecord::language);
+  const std::string_view marked = GetServices().locale.Language();
   for (size_t i = 0; i < kLanguages.size(); ++i) {
     m_ButtonImages[i]->SetPicture(kLanguages[i] == marked ? m_CheckedSprite : m_UnCheckedSprite);
   }
