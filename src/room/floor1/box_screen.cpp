@@ -1,0 +1,24 @@
+#include "room/floor1/box_screen.h"
+
+#include "room/floor1/shikake_1f.h"
+
+namespace tarnwick {
+
+void QuorShikakeBoxScreen::OnBoxScreen() {
+  if (IsEventSet(Event::kFalseBottomCoinTaken)) return;
+  if (!IsEventSet(Event::kLetterBoxCrystalTaken)) return Take(Item::kLetterBoxCrystal, Event::kLetterBoxCrystalTaken);
+  if (std::exchange(m_OnOpenSokoFuta, true)) return Take(Item::kLastRingCoin, Event::kFalseBottomCoinTaken);
+  Gimmick(QuorShikake1F::kName)->Send("OpenShikakeBoxSokoFuta");
+}
+
+void QuorShikakeBoxScreen::Take(int itemNo, int eventNo) {
+  SaveEvent(eventNo);
+  SendToInventory("GetItem", itemNo);
+  SendToAll(Tag::kGetItemController, "UnDispGetItem", itemNo);
+}
+
+void QuorShikakeBoxScreen::OnDestroy() {
+  if (m_OnOpenSokoFuta) Gimmick(QuorShikake1F::kName)->Send("ModosuShikakeBoxSokoFuta");
+}
+
+}  // namespace tarnwick

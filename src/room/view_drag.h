@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/game_component.h"
+#include "engine/scene/camera.h"
+
+namespace tarnwick {
+
+/// A part of the room that follows the pointer, at its own distance from the camera, on one screen only.
+class ViewDrag : public GameComponent {
+ public:
+  void Describe(Description& d) override;
+
+ protected:
+  explicit ViewDrag(int screenNo) : m_ScreenNo(screenNo) {}
+
+  /// The point of the world under a pixel, as far away as the part was when the drag began.
+  Vec3 PointUnder(Vec2 pixel) const { return m_Camera->ScreenToWorld({pixel, m_ScreenPos.z}); }
+  Vec2 StartPixel() const { return Vec2(m_ScreenPos); }
+
+ private:
+  virtual void OnDrag(Vec2 pointer) = 0;
+  virtual void EndDragProc() = 0;
+
+  void OnBeginDrag();
+  bool IsDragged() const { return m_Camera && GameRecord::nowScreenNo == m_ScreenNo; }
+
+  int m_ScreenNo;
+  Ref<Camera> m_Camera;
+  Vec3 m_ScreenPos{0};
+};
+
+}  // namespace tarnwick
