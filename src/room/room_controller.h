@@ -4,12 +4,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "room/room_component.h"
+#include "ui/hints/floor_sprites.h"
 
 namespace tarnwick {
 
 /// What belongs to the building as a whole: the restore, the characters, the floor guide and the story.
 /// Its scenes are in story/.
-class RoomController : public RoomComponent {
+class RoomController : public RoomComponent, public FloorSprites {
  public:
   void Describe(Description& d) override;
 
@@ -20,9 +21,6 @@ class RoomController : public RoomComponent {
   void PlayNezumiAshiotoSound(float factor);
   void StopNezumiAshiotoSound() { m_NezumiAshiotoAudioSource->Stop(); }
   void FadeOutNezumiAshiotoSound();
-
-  /// The names of the floors, from the fourth down to the basement.
-  std::array<Picture, 5> m_FloorSprite;
 
  private:
   void DescribeFloorGuide(Description& d);

@@ -20,6 +20,7 @@ class QuorShikakeNekoOkimono : public QuorShikake {
 
   void Describe(Description& d) override;
 
+  Object& Futa(int futaNo) const { return *m_FutaObj[futaNo]; }
   void OpenFuta(int futaNo, onOpenFutaComplete callback);
   void PushButton(int buttonNo, onTapButtonComplete callback);
 
