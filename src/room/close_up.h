@@ -55,7 +55,8 @@ class CloseUp : public Puzzle {
     GameRecord::onMoveLock = false;
   }
 
-  /// A completion callback for the gimmick, which outlives the screen: it does nothing once the screen is gone.
+  /// A completion callback for the gimmick, which outlives the screen: it does nothing once the screen is
+  /// gone.
   template <class Screen, class... Outcome>
   std::function<void(Outcome...)> Callback(void (Screen::*method)(Outcome...)) {
     return [screen = Ref(static_cast<Screen&>(*this)), method](Outcome... outcome) {

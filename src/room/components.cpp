@@ -55,9 +55,11 @@ void AddGimmicks(ComponentRegistry& classes) {
 }
 
 void AddPageSets(ComponentRegistry& classes) {
-  classes.Add<QuorHint37, QuorHint39, QuorHint57, QuorHint64, QuorHint65, QuorHint66, QuorHint76, QuorHint95>();
+  classes
+      .Add<QuorHint37, QuorHint39, QuorHint57, QuorHint64, QuorHint65, QuorHint66, QuorHint76, QuorHint95>();
   classes.Add<QuorHint117, QuorHint124, QuorHint130>();
-  classes.Add<QuorAnswer6, QuorAnswer11, QuorAnswer19, QuorAnswer20, QuorAnswer23, QuorAnswer37, QuorAnswer41>();
+  classes
+      .Add<QuorAnswer6, QuorAnswer11, QuorAnswer19, QuorAnswer20, QuorAnswer23, QuorAnswer37, QuorAnswer41>();
   classes.Add<QuorAnswer65, QuorAnswer85, QuorAnswer93, QuorAnswer104, QuorAnswer110, QuorAnswer111>();
   classes.Add<QuorAnswer112, QuorAnswer130>();
 }

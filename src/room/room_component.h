@@ -29,7 +29,8 @@ class RoomComponent : public GameComponent {
   /// The spot is relative to the parent.
   Ref<Object> SpawnOn(Object& parent, const Template& source, const Spot& spot) const;
 
-  /// Runs a scene that stands and falls with its actor: without one, nothing happens, and it ends when he goes.
+  /// Runs a scene that stands and falls with its actor: without one, nothing happens, and it ends when he
+  /// goes.
   static void Perform(const Ref<Object>& actor, Sequence scene);
 
   /// Lists a message that plays a sequence and then goes to a screen.
@@ -37,7 +38,8 @@ class RoomComponent : public GameComponent {
 
   template <class Derived>
   void DescribeAction(Description& d, std::string message, Sequence (Derived::*play)(), int thenScreen) {
-    DescribeAction(d, std::move(message), [this, play] { return (static_cast<Derived*>(this)->*play)(); }, thenScreen);
+    DescribeAction(
+        d, std::move(message), [this, play] { return (static_cast<Derived*>(this)->*play)(); }, thenScreen);
   }
 
  private:

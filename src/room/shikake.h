@@ -39,8 +39,8 @@ struct Hinge {
   void Set(Object& leaf, bool open) const;
 };
 
-/// A gimmick: one of the building's mechanisms, on a child of the room's "ShikakeObj". It keeps no progress of
-/// its own, and can rebuild its look from the game's record at any time.
+/// A gimmick: one of the building's mechanisms, on a child of the room's "ShikakeObj". It keeps no progress
+/// of its own, and can rebuild its look from the game's record at any time.
 class QuorShikake : public RoomComponent {
  public:
   void Describe(Description& d) override { d.Message(METHOD(InitProc)); }

@@ -6,10 +6,11 @@ namespace tarnwick {
 namespace {
 
 constexpr float kWallFireY = -3.576f;
-constexpr Vec2 kWallFiresXZ[] = {{1.301f, -9.729f}, {-2.405f, -9.729f}, {-6.62f, -8.055f}, {-3.684f, 9.896f}, {0.077f, 9.896f},
-                                 {3.634f, 9.896f}, {6.611f, 8.043f}, {8.42f, 4.91f}, {10.174f, 1.687f}};
+constexpr Vec2 kWallFiresXZ[] = {{1.301f, -9.729f}, {-2.405f, -9.729f}, {-6.62f, -8.055f},
+                                 {-3.684f, 9.896f}, {0.077f, 9.896f},   {3.634f, 9.896f},
+                                 {6.611f, 8.043f},  {8.42f, 4.91f},     {10.174f, 1.687f}};
 constexpr float kDialHintZ = -9.581f;
-constexpr Vec2 kDialHintFiresXY[] = {{-2.35f, -5.341f}, {-2.35f, -7.235f}, {-1.577f, -5.788f},
+constexpr Vec2 kDialHintFiresXY[] = {{-2.35f, -5.341f},  {-2.35f, -7.235f},  {-1.577f, -5.788f},
                                      {-3.165f, -5.788f}, {-1.546f, -6.707f}, {-3.18f, -6.707f}};
 
 constexpr Vec3 kHatchOpen{90, 0, 0};
@@ -127,7 +128,8 @@ void QuorShikakeB1F::MoveB1Fto1F() {
 
 void QuorShikakeB1F::OpenWallGlass() {
   PlaySound("PlayOpenGlassSlideSound");
-  ThenHideAndGoToScreen(MoveWorldTo(*m_WallGlassObj, Axis::Y, -8.184f, 0.8f), *m_WallGlassObj, kOpenGlassScreen);
+  ThenHideAndGoToScreen(MoveWorldTo(*m_WallGlassObj, Axis::Y, -8.184f, 0.8f), *m_WallGlassObj,
+                        kOpenGlassScreen);
 }
 
 Sequence QuorShikakeB1F::CoFireToro() { co_await Seconds(1); }

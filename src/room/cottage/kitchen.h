@@ -19,8 +19,12 @@ class QuorShikakeKitchen : public QuorShikake {
   void Describe(Description& d) override;
 
   void MilkIreruBowal(onZairyoIreruBowlComplete callback) { Pour(CoMilkIreruBowal(), std::move(callback)); }
-  void TamagoIreruBowal(onZairyoIreruBowlComplete callback) { Pour(CoTamagoIreruBowal(), std::move(callback)); }
-  void HotCakeMixIreruBowal(onZairyoIreruBowlComplete callback) { Pour(CoHotCakeMixIreruBowal(), std::move(callback)); }
+  void TamagoIreruBowal(onZairyoIreruBowlComplete callback) {
+    Pour(CoTamagoIreruBowal(), std::move(callback));
+  }
+  void HotCakeMixIreruBowal(onZairyoIreruBowlComplete callback) {
+    Pour(CoHotCakeMixIreruBowal(), std::move(callback));
+  }
 
  private:
   void InitProc() override;

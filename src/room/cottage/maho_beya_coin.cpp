@@ -5,9 +5,9 @@ namespace {
 
 constexpr int kMissingCoin = 2;
 constexpr float kRestHeight = 0.00625f;
-constexpr Vec3 kCoinPos[] = {{0.031235f, kRestHeight, 0.168062f}, {-0.006958f, kRestHeight, 0.234213f},
+constexpr Vec3 kCoinPos[] = {{0.031235f, kRestHeight, 0.168062f},  {-0.006958f, kRestHeight, 0.234213f},
                              {-0.045148f, kRestHeight, 0.300362f}, {-0.083339f, kRestHeight, 0.366511f},
-                             {-0.12153f, kRestHeight, 0.432658f}, {-0.159721f, kRestHeight, 0.498807f}};
+                             {-0.12153f, kRestHeight, 0.432658f},  {-0.159721f, kRestHeight, 0.498807f}};
 constexpr PickAndSwap::Style kStyle{
     kEmptySlot, {0.008f, 0.0455f - kRestHeight, 0.008f}, {0.008f, 0.122f - kRestHeight, 0.008f}, false};
 constexpr Hinge kHatch{"OpenHatch", 192, {0, 110, 0}, {0, 0, 0}, "PlayOpenKamadoSound"};
@@ -77,12 +77,14 @@ void QuorShikakeMahoBeyaCoinScreen::Describe(Description& d) {
 
 void QuorShikakeMahoBeyaCoinScreen::Awake() {
   ShowButtons(true);
-  for (int i = 0; i < std::ssize(m_CoinButton); ++i) m_CoinButton[i]->AddListener(*this, [this, i] { ButtonProc(i); });
+  for (int i = 0; i < std::ssize(m_CoinButton); ++i)
+    m_CoinButton[i]->AddListener(*this, [this, i] { ButtonProc(i); });
   ShowPadlock();
 }
 
 void QuorShikakeMahoBeyaCoinScreen::ButtonProc(int buttonNo) {
-  if (BeginLockedPress()) Mechanism().TapButton(buttonNo, Callback(&QuorShikakeMahoBeyaCoinScreen::TapButtonCallback));
+  if (BeginLockedPress())
+    Mechanism().TapButton(buttonNo, Callback(&QuorShikakeMahoBeyaCoinScreen::TapButtonCallback));
 }
 
 void QuorShikakeMahoBeyaCoinScreen::OnOKButton() {

@@ -6,7 +6,8 @@ namespace tarnwick {
 
 void QuorShikakeBoxScreen::OnBoxScreen() {
   if (IsEventSet(Event::kFalseBottomCoinTaken)) return;
-  if (!IsEventSet(Event::kLetterBoxCrystalTaken)) return Take(Item::kLetterBoxCrystal, Event::kLetterBoxCrystalTaken);
+  if (!IsEventSet(Event::kLetterBoxCrystalTaken))
+    return Take(Item::kLetterBoxCrystal, Event::kLetterBoxCrystalTaken);
   if (std::exchange(m_OnOpenSokoFuta, true)) return Take(Item::kLastRingCoin, Event::kFalseBottomCoinTaken);
   Gimmick(QuorShikake1F::kName)->Send("OpenShikakeBoxSokoFuta");
 }

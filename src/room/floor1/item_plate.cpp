@@ -11,7 +11,9 @@ constexpr Rect kOutline{{6.015f, 2.185f}, {6.055f, 2.25f}};
 constexpr Vec3 kInOutline{6.03f, 2.22f, -7.88f};
 constexpr int kSolvedScreen = 722;
 
-bool IsWithin(const Rect& rect, Vec3 point) { return glm::clamp(Vec2(point), rect.min, rect.max) == Vec2(point); }
+bool IsWithin(const Rect& rect, Vec3 point) {
+  return glm::clamp(Vec2(point), rect.min, rect.max) == Vec2(point);
+}
 
 }  // namespace
 
@@ -21,7 +23,9 @@ void QuorItemPlate::Describe(Description& d) {
   LeadsTo(d, {kSolvedScreen});
 }
 
-void QuorItemPlate::InitProc() { Self().SetPosition(IsEventSet(Event::kStelePlateSlid) ? kInOutline : m_StartPosition); }
+void QuorItemPlate::InitProc() {
+  Self().SetPosition(IsEventSet(Event::kStelePlateSlid) ? kInOutline : m_StartPosition);
+}
 
 void QuorItemPlate::OnDrag(Vec2 pointer) {
   if (const Vec3 point = PointUnder(pointer); IsWithin(kPlay, point)) Self().SetPosition(point);

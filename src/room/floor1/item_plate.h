@@ -4,8 +4,8 @@
 
 namespace tarnwick {
 
-/// The stele's second plate, which is dragged into its outline. As a child of "ShikakeObj" it takes part in the
-/// room's restore.
+/// The stele's second plate, which is dragged into its outline. As a child of "ShikakeObj" it takes part in
+/// the room's restore.
 class QuorItemPlate : public ViewDrag {
  public:
   QuorItemPlate() : ViewDrag(721) {}

@@ -4,8 +4,8 @@
 
 namespace tarnwick {
 
-/// The first floor's mechanisms: two boxes, the rising crystal, the left/right door, the stele's plate, and the
-/// lever that parts the water.
+/// The first floor's mechanisms: two boxes, the rising crystal, the left/right door, the stele's plate, and
+/// the lever that parts the water.
 class QuorShikake1F : public QuorShikake {
  public:
   static constexpr char kName[] = "Shikake1F";

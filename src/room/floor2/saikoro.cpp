@@ -16,7 +16,8 @@ constexpr std::array kRowSums{4, 7, 10};
 constexpr std::array kColumnSums{5, 7, 9};
 
 constexpr float kRestHeight = 0.0322f;
-constexpr PickAndSwap::Style kStyle{kNone, {0, 0.1585f - kRestHeight, 0}, {0, 0.2189f - kRestHeight, 0}, true};
+constexpr PickAndSwap::Style kStyle{
+    kNone, {0, 0.1585f - kRestHeight, 0}, {0, 0.2189f - kRestHeight, 0}, true};
 constexpr float kOpenPlateZ = 10.945f;
 constexpr int kOpenPlateScreen = 613;
 
@@ -55,13 +56,16 @@ void QuorShikakeSaikoro::OpenSaikoroPlate() {
 }
 
 QuorShikakeSaikoroScreen::QuorShikakeSaikoroScreen()
-    : CloseUp(Event::kDiceSolved, 612), shikakeNarabikae9Pass(kStart), m_Dice(kStyle, shikakeNarabikae9Pass) {}
+    : CloseUp(Event::kDiceSolved, 612),
+      shikakeNarabikae9Pass(kStart),
+      m_Dice(kStyle, shikakeNarabikae9Pass) {}
 
 void QuorShikakeSaikoroScreen::Describe(Description& d) {
   CloseUp::Describe(d);
   DescribeArrival(d);
   DescribeButtons(d, kCells, [this](int cell) {
-    if (m_Dice.MoveFor(cell) != PickAndSwap::Move::None && BeginPress()) m_Move = StartSequence(ButtonProc(cell));
+    if (m_Dice.MoveFor(cell) != PickAndSwap::Move::None && BeginPress())
+      m_Move = StartSequence(ButtonProc(cell));
   });
   d.Message(METHOD(OnOKButton));
 }

@@ -12,14 +12,16 @@ struct Order {
 };
 
 // By height, by the dots on their spines, and so that the snake is whole.
-constexpr Order kTargets[] = {{110, {1, 5, 0, 2, 3, 6, 4}}, {111, {2, 4, 5, 3, 1, 6, 0}}, {112, {6, 5, 3, 0, 2, 4, 1}}};
+constexpr Order kTargets[] = {
+    {110, {1, 5, 0, 2, 3, 6, 4}}, {111, {2, 4, 5, 3, 1, 6, 0}}, {112, {6, 5, 3, 0, 2, 4, 1}}};
 
 constexpr int kMissingBook = 4;
 constexpr int kShelfScreen = 362;
 constexpr Hinge kBoxLid{"OpenHakoFuta", 365, {-100, 0, 0}};
 /// Up, and a little out of the shelf.
 constexpr Vec3 kLift{-0.02382f, 0.095f, 0.013905f};
-constexpr PickAndSwap::Style kStyle{.empty = -1, .lift = kLift, .overLift = {kLift.x, kLift.y + 0.07f, kLift.z}};
+constexpr PickAndSwap::Style kStyle{
+    .empty = -1, .lift = kLift, .overLift = {kLift.x, kLift.y + 0.07f, kLift.z}};
 
 }  // namespace
 
@@ -55,7 +57,8 @@ void QuorShikakeBook::SetBook() {
 }
 
 void QuorShikakeBook::ShowOrder(int order) const {
-  for (int slot = 0; slot < kBooks; ++slot) m_BookObj[kTargets[order].books[slot]]->SetLocalPosition(m_BookPos[slot]);
+  for (int slot = 0; slot < kBooks; ++slot)
+    m_BookObj[kTargets[order].books[slot]]->SetLocalPosition(m_BookPos[slot]);
 }
 
 void QuorShikakeBook::TapBook(int buttonNo, onTapBookComplete callback) {

@@ -18,12 +18,19 @@ struct Stop {
   constexpr Vec3 Position() const { return {x, 19.2518f, z}; }
 };
 
-constexpr Stop kStops[] = {
-    {-9.979417f, -2.512739f, -10.001417f}, {-10.024f, -2.435f, -10.046f}, {-10.068f, -2.36f, -10.09f},
-    {-10.112f, -2.283f, -10.134f}, {-10.156f, -2.207f, -10.178f}, {-10.2f, -2.13f, -10.222f},
-    {-10.244f, -2.054f, -10.266f}, {-10.288f, -1.977f, -10.31f}, {-10.332f, -1.901f, -10.354f},
-    {-10.378f, -1.822f, -10.4f}, {-10.422f, -1.746f, -10.444f}, {-10.465f, -1.671f, -10.487f},
-    {-10.51f, -1.594f, -11.0f}};
+constexpr Stop kStops[] = {{-9.979417f, -2.512739f, -10.001417f},
+                           {-10.024f, -2.435f, -10.046f},
+                           {-10.068f, -2.36f, -10.09f},
+                           {-10.112f, -2.283f, -10.134f},
+                           {-10.156f, -2.207f, -10.178f},
+                           {-10.2f, -2.13f, -10.222f},
+                           {-10.244f, -2.054f, -10.266f},
+                           {-10.288f, -1.977f, -10.31f},
+                           {-10.332f, -1.901f, -10.354f},
+                           {-10.378f, -1.822f, -10.4f},
+                           {-10.422f, -1.746f, -10.444f},
+                           {-10.465f, -1.671f, -10.487f},
+                           {-10.51f, -1.594f, -11.0f}};
 constexpr int kLastStop = std::ssize(kStops) - 1;
 
 }  // namespace
@@ -90,7 +97,8 @@ Vec3 QuorShikakeIroSlider::SetIdoSeigenPos(Vec3 position) const {
 
 int QuorShikakeIroSlider::UpdateIndex() {
   const float x = Self().LocalPosition().x;
-  const Stop* stop = std::ranges::find_if(kStops, [x](const Stop& candidate) { return x > candidate.threshold; });
+  const Stop* stop =
+      std::ranges::find_if(kStops, [x](const Stop& candidate) { return x > candidate.threshold; });
   return Plate().sliderIndex[m_SliderNo != 0] = stop == std::end(kStops) ? 0 : stop - kStops;
 }
 

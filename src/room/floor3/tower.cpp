@@ -23,12 +23,38 @@ struct TowerPlan {
 };
 
 constexpr TowerPlan kPlans[] = {
-    {"quor_3f_shikake_tower_L/quor_3f_shikake_tower_L_block", Event::kLeftTowerSolved, {90, 0, 180, 270, 90},
-     {{{0, 0.006f}, {0, 0.703f}, {-0.27f, 0.703f}, {-0.27f, 1.949f}, {0.14f, 1.949f}, {0.14f, 2.659f}, {-0.167f, 2.659f}, {-0.167f, 3.1f}, {0, 3.1f}, {0, 3.281f}}},
-     0.473f, {4.976f, 20.83f, -5.188f}, {8.88f, 17.12782f, -5.89f}},
-    {"quor_3f_shikake_tower_R/quor_3f_shikake_tower_R_block", Event::kRightTowerSolved, {180, 90, 180, 0, 270},
-     {{{0, 0.006f}, {0, 0.704f}, {0.231f, 0.704f}, {0.231f, 1.287f}, {-0.089f, 1.287f}, {-0.089f, 1.92f}, {0.231f, 1.92f}, {0.231f, 2.607f}, {0, 2.607f}, {0, 3.281f}}},
-     0.468f, {4.28f, 20.83f, -6.393f}, {6.84f, 17.12782f, -9.42f}},
+    {"quor_3f_shikake_tower_L/quor_3f_shikake_tower_L_block",
+     Event::kLeftTowerSolved,
+     {90, 0, 180, 270, 90},
+     {{{0, 0.006f},
+       {0, 0.703f},
+       {-0.27f, 0.703f},
+       {-0.27f, 1.949f},
+       {0.14f, 1.949f},
+       {0.14f, 2.659f},
+       {-0.167f, 2.659f},
+       {-0.167f, 3.1f},
+       {0, 3.1f},
+       {0, 3.281f}}},
+     0.473f,
+     {4.976f, 20.83f, -5.188f},
+     {8.88f, 17.12782f, -5.89f}},
+    {"quor_3f_shikake_tower_R/quor_3f_shikake_tower_R_block",
+     Event::kRightTowerSolved,
+     {180, 90, 180, 0, 270},
+     {{{0, 0.006f},
+       {0, 0.704f},
+       {0.231f, 0.704f},
+       {0.231f, 1.287f},
+       {-0.089f, 1.287f},
+       {-0.089f, 1.92f},
+       {0.231f, 1.92f},
+       {0.231f, 2.607f},
+       {0, 2.607f},
+       {0, 3.281f}}},
+     0.468f,
+     {4.28f, 20.83f, -6.393f},
+     {6.84f, 17.12782f, -9.42f}},
 };
 
 constexpr Color kUnlitSun = Color::Bytes(172, 132, 46);
@@ -49,10 +75,13 @@ void QuorShikakeTower::Describe(Description& d) {
   DescribeAction(d, "KuzureruYuka", &QuorShikakeTower::CoKuzureruYuka, 313);
 }
 
-Object& QuorShikakeTower::Block(int tower, int block) const { return *Find(Numbered(kPlans[tower].blocks, block)); }
+Object& QuorShikakeTower::Block(int tower, int block) const {
+  return *Find(Numbered(kPlans[tower].blocks, block));
+}
 
 void QuorShikakeTower::PoseBlocks(int tower, bool solved) const {
-  for (int i = 0; i < kBlocks; ++i) SetAngle(Block(tower, i), Axis::Y, solved ? kPlans[tower].solvedYaws[i] : 0);
+  for (int i = 0; i < kBlocks; ++i)
+    SetAngle(Block(tower, i), Axis::Y, solved ? kPlans[tower].solvedYaws[i] : 0);
 }
 
 void QuorShikakeTower::InitProc() {
@@ -85,7 +114,7 @@ Sequence QuorShikakeTower::CoNoboruTowerScarab(int tower, onNoboruScarabComplete
   SendToUI("StartCinemaDispLockImageObiNashi");
   co_await Seconds(0.5f);
   std::vector<Vec3> path;
-  for (const Vec2 point : plan.groove) path.emplace_back(point, plan.grooveDepth);
+  for (const Vec2& point : plan.groove) path.emplace_back(point, plan.grooveDepth);
   MoveAlong(*m_ShikakeTowerScarabObj[tower], path, PathKind::Straight, 6).Ease(Ease::Linear);
   co_await Seconds(2);
   Object& camera = *FindWithTag(Tag::kMainCamera);
@@ -104,7 +133,8 @@ Sequence QuorShikakeTower::CoUgokuTower() {
   Room().Send("DispFloorGuide2F");
   Gimmick(QuorShikakeHibachi::kName)->Send("DeleteEffHibachiFire");
   PlaySound("PlayUgokuIwaSound");
-  for (int tower = 0; tower < kTowers; ++tower) MoveTo(*m_ShikakeTowerObj[tower], kPlans[tower].partedPosition, 1.5f);
+  for (int tower = 0; tower < kTowers; ++tower)
+    MoveTo(*m_ShikakeTowerObj[tower], kPlans[tower].partedPosition, 1.5f);
   co_await Seconds(2);
 }
 

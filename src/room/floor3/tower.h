@@ -7,8 +7,8 @@
 
 namespace tarnwick {
 
-/// Twin towers of turning blocks. A scarab climbs each once its groove joins up; then they part, and the floor
-/// between them falls in.
+/// Twin towers of turning blocks. A scarab climbs each once its groove joins up; then they part, and the
+/// floor between them falls in.
 class QuorShikakeTower : public QuorShikake {
  public:
   static constexpr char kName[] = "ShikakeTower";

@@ -46,20 +46,25 @@ void QuorShikakeTowerDialScreen::ButtonProc(int buttonNo) {
   stop = (stop + 1) % kKaitenKakudo.size();
   m_Stored.Store(shikakeTowerDialPass);
   PlaySound("PlayTurnBlockSound");
-  TurnDial(*this, DialObj(buttonNo), Axis::Y, from, kKaitenKakudo[stop]).OnComplete(*this, [this] { CheckKaijo(); });
+  TurnDial(*this, DialObj(buttonNo), Axis::Y, from, kKaitenKakudo[stop]).OnComplete(*this, [this] {
+    CheckKaijo();
+  });
 }
 
 void QuorShikakeTowerDialScreen::CheckKaijo() {
   LogDebug("ango = {}", fmt::join(shikakeTowerDialPass, " "));
   for (const int tower : {QuorShikakeTower::kLeft, QuorShikakeTower::kRight}) {
     if (QuorShikakeTower::IsSolved(tower) || !CheckPass(tower)) continue;
-    return Mechanism().NoboruTowerScarab(tower, Callback(&QuorShikakeTowerDialScreen::NoboruTowerScarabCallback));
+    return Mechanism().NoboruTowerScarab(tower,
+                                         Callback(&QuorShikakeTowerDialScreen::NoboruTowerScarabCallback));
   }
   GameRecord::onMoveLock = false;
 }
 
 bool QuorShikakeTowerDialScreen::CheckPass(int tower) const {
-  const auto ofTower = [tower](const Stops& stops) { return std::span(stops).subspan(tower * kBlocks, kBlocks); };
+  const auto ofTower = [tower](const Stops& stops) {
+    return std::span(stops).subspan(tower * kBlocks, kBlocks);
+  };
   return std::ranges::equal(ofTower(shikakeTowerDialPass), ofTower(m_Kaito));
 }
 

@@ -49,7 +49,8 @@ void QuorShikakeSetTsubo::Describe(Description& d) {
 void QuorShikakeSetTsubo::InitProc() {
   for (int pot = 0; pot < kPots; ++pot) Hide(pot);
   for (int stand = 0; stand < kPots; ++stand) {
-    if (const int itemNo = GameRecord::tsuboPos[stand]; itemNo != kEmptyStand) ShowOnStand(GetTsuboIndex(itemNo), stand);
+    if (const int itemNo = GameRecord::tsuboPos[stand]; itemNo != kEmptyStand)
+      ShowOnStand(GetTsuboIndex(itemNo), stand);
   }
   kDoor.Set(*m_TsuboDaiHirakiObj, IsEventSet(Event::kPotStandsSolved));
 }

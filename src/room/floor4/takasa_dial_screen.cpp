@@ -20,7 +20,8 @@ void QuorShikakeTakasaDialScreen::Describe(Description& d) {
   DescribeArrival(d);
   d.Setting(FIELD(m_ScaleValue));
   d.Setting(FIELD(m_KaitenKakudo));
-  d.Requires(std::ssize(m_KaitenKakudo) > std::ranges::max(QuorShikake4F::kAnswerStops), "the dials lack a stop");
+  d.Requires(std::ssize(m_KaitenKakudo) > std::ranges::max(QuorShikake4F::kAnswerStops),
+             "the dials lack a stop");
 }
 
 void QuorShikakeTakasaDialScreen::Awake() {
@@ -39,7 +40,9 @@ void QuorShikakeTakasaDialScreen::Awake() {
 void QuorShikakeTakasaDialScreen::TakasaButtonProc(int buttonNo) {
   if (!BeginPress()) return;
   PlaySound("PlayButtonTapSound");
-  Pulse(Mechanism().RiftButton(buttonNo), m_ScaleValue).OnComplete(*this, [=, this] { SetTakasaAngo(buttonNo); });
+  Pulse(Mechanism().RiftButton(buttonNo), m_ScaleValue).OnComplete(*this, [=, this] {
+    SetTakasaAngo(buttonNo);
+  });
 }
 
 void QuorShikakeTakasaDialScreen::SetTakasaAngo(int buttonNo) {
@@ -71,7 +74,8 @@ void QuorShikakeTakasaDialScreen::MoveDialButtonToItsLift(int buttonNo) {
 }
 
 void QuorShikakeTakasaDialScreen::CheckKaijo() {
-  const bool right = shikakeTakasa5Pass == QuorShikake4F::kAnswerLevels && shikakeDial5Pass == QuorShikake4F::kAnswerStops;
+  const bool right =
+      shikakeTakasa5Pass == QuorShikake4F::kAnswerLevels && shikakeDial5Pass == QuorShikake4F::kAnswerStops;
   if (!right || !IsEventSet(Event::kMuralSeen)) return EndPress();
   Solve([this] {
     m_StoredLevels.Forget();

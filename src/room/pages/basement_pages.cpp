@@ -19,9 +19,12 @@ std::vector<PageLight> AfterLighting(std::vector<PageLight> later) {
 
 }  // namespace
 
-LightFirstHint::LightFirstHint(std::vector<PageLight> laterLights) : BasementPages(AfterLighting(std::move(laterLights))) {}
+LightFirstHint::LightFirstHint(std::vector<PageLight> laterLights)
+    : BasementPages(AfterLighting(std::move(laterLights))) {}
 
-void LightFirstHint::BackUpGameObjectState() { m_PageNo = m_StartPageNo = IsEventSet(Event::kTorchInHolder) ? 3 : 0; }
+void LightFirstHint::BackUpGameObjectState() {
+  m_PageNo = m_StartPageNo = IsEventSet(Event::kTorchInHolder) ? 3 : 0;
+}
 
 void QuorAnswer65::BackUpGameObjectState() { m_Backup.Keep(*FindInRoom(kSlideBox)); }
 
@@ -38,7 +41,9 @@ void QuorAnswer65::SetObjectState() {
 QuorAnswer130::QuorAnswer130()
     : BasementPages({{0, DarkSpot1}, {1, Lit}, {2, DarkSpot1}, {3, Lit}, {4, DarkSpot1}, {5, Lit}}) {}
 
-Object& QuorAnswer130::Dial(int index) const { return *Basement().Find(Numbered("quor_B1F_shiakke_dial", index)); }
+Object& QuorAnswer130::Dial(int index) const {
+  return *Basement().Find(Numbered("quor_B1F_shiakke_dial", index));
+}
 
 void QuorAnswer130::BackUpGameObjectState() {
   for (int i = 0; i < std::ssize(kDialAngles); ++i) m_Backup.Keep(Dial(i));
@@ -46,7 +51,8 @@ void QuorAnswer130::BackUpGameObjectState() {
 
 void QuorAnswer130::SetObjectState() {
   BasementPages::SetObjectState();
-  for (int i = 0; i < std::ssize(kDialAngles); ++i) SetAngle(Dial(i), Axis::Z, m_PageNo > 2 * i ? kDialAngles[i] : 0);
+  for (int i = 0; i < std::ssize(kDialAngles); ++i)
+    SetAngle(Dial(i), Axis::Z, m_PageNo > 2 * i ? kDialAngles[i] : 0);
 }
 
 }  // namespace tarnwick

@@ -69,7 +69,8 @@ struct QuorHint130 : LightFirstHint {
 };
 
 struct QuorHint39 : BasementPages<HintBase> {
-  QuorHint39() : BasementPages({{0, BasementLight::Lit}, {4, BasementLight::Lit}, {5, BasementLight::DarkSpot2}}) {}
+  QuorHint39()
+      : BasementPages({{0, BasementLight::Lit}, {4, BasementLight::Lit}, {5, BasementLight::DarkSpot2}}) {}
 };
 
 /// The five slides: as they start, then solved.

@@ -5,7 +5,8 @@
 
 namespace tarnwick {
 
-/// A page set that poses parts of the live room. Whatever it has kept goes back as it was when the board closes.
+/// A page set that poses parts of the live room. Whatever it has kept goes back as it was when the board
+/// closes.
 template <class Pages>
 class PosedPages : public Pages {
  protected:

@@ -6,7 +6,8 @@ namespace tarnwick {
 
 void RoomBackup::Keep(Object& object) {
   const Renderer* renderer = object.TryGet<Renderer>();
-  m_Looks.push_back({object, object.LocalPose(), object.IsActiveSelf(), renderer ? renderer->GetColor() : kWhite});
+  m_Looks.push_back(
+      {object, object.LocalPose(), object.IsActiveSelf(), renderer ? renderer->GetColor() : kWhite});
   for (const auto& child : object.OwnedChildren()) Keep(*child);
 }
 

@@ -20,7 +20,9 @@ constexpr char kFalseBottom[] = "ShikakeObj/Shikake1F/quor_1f_shikake_box/quor_1
 /// The page on which a hint shows what the first tap does.
 constexpr int kPageAfterTap = 3;
 
-void SetLid(const QuorShikakeNekoOkimono& cats, int cat, bool open) { SetAngle(cats.Futa(cat), Axis::Z, open ? 180 : 0); }
+void SetLid(const QuorShikakeNekoOkimono& cats, int cat, bool open) {
+  SetAngle(cats.Futa(cat), Axis::Z, open ? 180 : 0);
+}
 
 }  // namespace
 
@@ -37,12 +39,16 @@ void QuorAnswer6::SetObjectState() {
   }
 }
 
-void QuorAnswer11::BackUpGameObjectState() { Borrow<QuorShikakeIroPlate>().Show(QuorShikakeIroPlate::kAnswer); }
+void QuorAnswer11::BackUpGameObjectState() {
+  Borrow<QuorShikakeIroPlate>().Show(QuorShikakeIroPlate::kAnswer);
+}
 
 void QuorAnswer23::BackUpGameObjectState() { Borrow<QuorShikakeSaikoro>().LayOutSolution(); }
 
 void QuorHint37::BackUpGameObjectState() { Borrow<QuorShikakeNekoOkimono>(); }
-void QuorHint37::SetObjectState() { SetLid(Mechanism<QuorShikakeNekoOkimono>(), 0, m_PageNo >= kPageAfterTap); }
+void QuorHint37::SetObjectState() {
+  SetLid(Mechanism<QuorShikakeNekoOkimono>(), 0, m_PageNo >= kPageAfterTap);
+}
 
 void QuorAnswer37::BackUpGameObjectState() { Borrow<QuorShikakeNekoOkimono>(); }
 
@@ -60,7 +66,8 @@ void QuorAnswer41::SetObjectState() {
   const QuorShikakeNekoOkimono& cats = Mechanism<QuorShikakeNekoOkimono>();
   for (int i = 0; i < std::ssize(kCatOfButton); ++i) {
     const Ref<Object> button = FindInRoom(kColourButtons)->Find(Numbered("quor_1f_shikake_color_button", i));
-    button->Get<Renderer>()->SetColor(m_PageNo > 2 * i ? cats.m_NekoEyeColor[kCatOfButton[i]] : cats.m_NekoEyeOffColor);
+    button->Get<Renderer>()->SetColor(m_PageNo > 2 * i ? cats.m_NekoEyeColor[kCatOfButton[i]]
+                                                       : cats.m_NekoEyeOffColor);
   }
 }
 
@@ -92,8 +99,10 @@ void QuorAnswer93::BackUpGameObjectState() {
   Object& floor = Borrow<QuorShikake4F>().Self();
   floor.Send("UnDispButtonGrp");
   for (int i = 0; i < 12; ++i) {
-    const Ref<Object> button = floor.Find(Numbered("quor_4f_shikake_tsubo_button/quor_4f_shikake_tsubo_button", i));
-    button->Get<Renderer>()->SetColor(std::ranges::count(kHoursInFlower, i + 1) ? CONST_ON_COLOR : CONST_OFF_COLOR);
+    const Ref<Object> button =
+        floor.Find(Numbered("quor_4f_shikake_tsubo_button/quor_4f_shikake_tsubo_button", i));
+    button->Get<Renderer>()->SetColor(std::ranges::count(kHoursInFlower, i + 1) ? CONST_ON_COLOR
+                                                                                : CONST_OFF_COLOR);
   }
 }
 
@@ -107,6 +116,8 @@ void QuorHint117::BackUpGameObjectState() {
 }
 
 void QuorHint124::BackUpGameObjectState() { m_Backup.Keep(*FindInRoom(kFalseBottom)); }
-void QuorHint124::SetObjectState() { SetAngle(*FindInRoom(kFalseBottom), Axis::X, m_PageNo >= kPageAfterTap ? 90 : 0); }
+void QuorHint124::SetObjectState() {
+  SetAngle(*FindInRoom(kFalseBottom), Axis::X, m_PageNo >= kPageAfterTap ? 90 : 0);
+}
 
 }  // namespace tarnwick

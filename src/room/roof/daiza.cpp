@@ -14,9 +14,21 @@ struct Offering {
 };
 
 constexpr Offering kOfferings[] = {
-    {"m_SetItemCheeseObj", "OnCheeseButton", Item::kCheese, Event::kCheeseOffered, {-0.611f, 40.855f, -3.354f}},
-    {"m_SetItemGameObj", "OnGameButton", Item::kGameConsole, Event::kConsoleOffered, {-1.408f, 41.317f, -4.59f}},
-    {"m_SetItemMeganeObj", "OnMeganeButton", Item::kGoldenGlasses, Event::kGlassesOffered, {0.195f, 41.013f, -4.465f}},
+    {"m_SetItemCheeseObj",
+     "OnCheeseButton",
+     Item::kCheese,
+     Event::kCheeseOffered,
+     {-0.611f, 40.855f, -3.354f}},
+    {"m_SetItemGameObj",
+     "OnGameButton",
+     Item::kGameConsole,
+     Event::kConsoleOffered,
+     {-1.408f, 41.317f, -4.59f}},
+    {"m_SetItemMeganeObj",
+     "OnMeganeButton",
+     Item::kGoldenGlasses,
+     Event::kGlassesOffered,
+     {0.195f, 41.013f, -4.465f}},
 };
 
 constexpr Vec3 kFacingUp{-90, 0, 0};
@@ -43,7 +55,8 @@ void QuorShikakeDaiza::Describe(Description& d) {
 }
 
 void QuorShikakeDaiza::InitProc() {
-  for (int i = 0; i < std::ssize(kOfferings); ++i) m_SetItemObj[i]->SetActive(IsEventSet(kOfferings[i].eventNo));
+  for (int i = 0; i < std::ssize(kOfferings); ++i)
+    m_SetItemObj[i]->SetActive(IsEventSet(kOfferings[i].eventNo));
   Remove(m_MahoHokiObj);
   DeleteEffJingi();
   m_AntenaSakiMeshRenderer->SetColor(kIdleAntenna);
@@ -58,11 +71,14 @@ void QuorShikakeDaiza::DeleteEffJingi() {
   for (Ref<Object>& glow : m_EffJingiObj) Remove(glow);
 }
 
-void QuorShikakeDaiza::DispEffYobuNezumiKun() { Spawn(m_EffYobuNezumiKunPrefab, {{-0.573f, 42.707f, -4.183f}, kFacingUp}); }
+void QuorShikakeDaiza::DispEffYobuNezumiKun() {
+  Spawn(m_EffYobuNezumiKunPrefab, {{-0.573f, 42.707f, -4.183f}, kFacingUp});
+}
 
 // The offerings glow, the view climbs the antenna, and it calls twice.
 Sequence QuorShikakeDaiza::CoYobuNezumiKunO() {
-  for (int i = 0; i < std::ssize(kOfferings); ++i) m_EffJingiObj[i] = Spawn(m_EffJingiPrefab, {kOfferings[i].glow, kFacingUp});
+  for (int i = 0; i < std::ssize(kOfferings); ++i)
+    m_EffJingiObj[i] = Spawn(m_EffJingiPrefab, {kOfferings[i].glow, kFacingUp});
   SendTo(Tag::kAudioMixerController, "FadeOutMusic");
   co_await Seconds(2);
   TurnBy(*FindWithTag(Tag::kMainCamera), {-26.8f, 0, 0}, 2);

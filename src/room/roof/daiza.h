@@ -8,7 +8,8 @@
 
 namespace tarnwick {
 
-/// The pedestal on the roof. With its three offerings it calls the mice, who come on a broom and end the game.
+/// The pedestal on the roof. With its three offerings it calls the mice, who come on a broom and end the
+/// game.
 class QuorShikakeDaiza : public QuorShikake {
  public:
   static constexpr char kName[] = "ShikakeDaiza";
@@ -30,7 +31,8 @@ class QuorShikakeDaiza : public QuorShikake {
 
   std::array<Ref<Object>, 3> m_SetItemObj;
   Ref<Renderer> m_AntenaSakiMeshRenderer;
-  Template m_CharaNezumiPinkPrefab, m_CharaNezumiBluePrefab, m_MahoHokiPrefab, m_NezumiCheesePrefab, m_NezumiGamePrefab;
+  Template m_CharaNezumiPinkPrefab, m_CharaNezumiBluePrefab, m_MahoHokiPrefab, m_NezumiCheesePrefab,
+      m_NezumiGamePrefab;
   Template m_EffJingiPrefab, m_EffYobuNezumiKunPrefab, m_EffShinyStarPrefab;
   Ref<Object> m_MahoHokiObj, m_CharaNezumiBlueObj;
   std::array<Ref<Object>, 3> m_EffJingiObj;

@@ -7,7 +7,8 @@ constexpr Spot kMouse{{2.424f, -0.065f, -6.088f}, {0, 30, 0}};
 constexpr Spot kMouseIce{{2.34f, 0.091f, -6.222f}, {0, 30, 0}};
 constexpr Spot kHalfEatenPancake{{2.914f, 0.215f, -5.465f}, {0, 177.5f, 0}};
 constexpr Spot kMagicianSeat{{-21.662f, 25.484f, 18.301f}, {0, 195.4f, 0}};
-constexpr Spot kGloom[] = {{{-21.393f, 26.97f, 17.916f}, {90, 0, 0}}, {{-21.856f, 27.373f, 18.141f}, {90, 0, 0}}};
+constexpr Spot kGloom[] = {{{-21.393f, 26.97f, 17.916f}, {90, 0, 0}},
+                           {{-21.856f, 27.373f, 18.141f}, {90, 0, 0}}};
 
 }  // namespace
 
@@ -97,7 +98,8 @@ void RoomController::DispCharaMaho(std::string_view animation) {
 void RoomController::DispCharaMahoOchikomu() {
   DispCharaMaho("PlayAnimeOchikomu");
   DeleteEffDoyoDoyo();
-  for (size_t i = 0; i < m_EffDoyoDoyoObj.size(); ++i) m_EffDoyoDoyoObj[i] = Spawn(m_EffDoyoDoyoPrefab, kGloom[i]);
+  for (size_t i = 0; i < m_EffDoyoDoyoObj.size(); ++i)
+    m_EffDoyoDoyoObj[i] = Spawn(m_EffDoyoDoyoPrefab, kGloom[i]);
 }
 
 void RoomController::DispCharaMahoTaberuHotcake() {

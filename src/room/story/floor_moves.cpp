@@ -9,7 +9,8 @@ void RoomController::DescribeFloorMoves(Description& d) {
   d.Message("Move2F", [this] { StartSequence(CoMove2F()); });
   d.Message("Move1F", [this] { StartSequence(CoClimbDown(Event::kFloor1Reached, 700, "PlayKaidanSound")); });
   d.Message("Agaru3F", [this] { StartSequence(CoAgaru3F()); });
-  d.Message("MoveB1F", [this] { StartSequence(CoClimbDown(Event::kBasementReached, 901, "PlayHashigoSound")); });
+  d.Message("MoveB1F",
+            [this] { StartSequence(CoClimbDown(Event::kBasementReached, 901, "PlayHashigoSound")); });
   LeadsTo(d, {300, 500, 700, 901});
 }
 

@@ -15,14 +15,43 @@ struct BoxPlan {
   int openingScreenNo;
   int openScreenNo;
 
-  std::string Named(const char* before, const char* after) const { return before + std::string(floor) + after; }
+  std::string Named(const char* before, const char* after) const {
+    return before + std::string(floor) + after;
+  }
   std::string Part(const char* name) const { return std::string(partPrefix) + name; }
 };
 
 constexpr BoxPlan kBoxes[] = {
-    {"4F", "quor_4F_crystal_box_", Event::kFloor4CoinSet, 6, {6.237f, 27.578f, -8.691f}, {0, 0, -1800}, Axis::Z, -0.423f, 171, 172},
-    {"2F", "quor_2f_crystal_box_", Event::kFloor2CoinSet, 6, {-0.001594f, 10.587f, 8.901f}, {0, 0, 1800}, Axis::Z, 0.423f, 616, 617},
-    {"1F", "quor_1F_crystal_box_", Event::kFloor1CoinSet, 7, {10.237f, 3.229474f, 1.75f}, {1800, 0, 0}, Axis::X, 0.423f, 791, 792},
+    {"4F",
+     "quor_4F_crystal_box_",
+     Event::kFloor4CoinSet,
+     6,
+     {6.237f, 27.578f, -8.691f},
+     {0, 0, -1800},
+     Axis::Z,
+     -0.423f,
+     171,
+     172},
+    {"2F",
+     "quor_2f_crystal_box_",
+     Event::kFloor2CoinSet,
+     6,
+     {-0.001594f, 10.587f, 8.901f},
+     {0, 0, 1800},
+     Axis::Z,
+     0.423f,
+     616,
+     617},
+    {"1F",
+     "quor_1F_crystal_box_",
+     Event::kFloor1CoinSet,
+     7,
+     {10.237f, 3.229474f, 1.75f},
+     {1800, 0, 0},
+     Axis::X,
+     0.423f,
+     791,
+     792},
 };
 
 struct WallPlan {
@@ -51,13 +80,15 @@ void QuorShikakeCrystal::Describe(Description& d) {
     const BoxPlan& plan = kBoxes[i];
     d.Setting(plan.Named("m_", "CrystalBoxObj"), m_Boxes[i].body);
     d.Message(plan.Named("Set", "CrystalBoxCoin"), [this, i] { SetCrystalBoxCoin(i); });
-    DescribeAction(d, plan.Named("Open", "CrystalBox"), [this, i] { return CoOpenCrystalBox(i); }, plan.openScreenNo);
+    DescribeAction(
+        d, plan.Named("Open", "CrystalBox"), [this, i] { return CoOpenCrystalBox(i); }, plan.openScreenNo);
   }
   for (int i = 0; i < std::ssize(kWalls); ++i) {
     const std::string floor = kWalls[i].floor;
     d.Setting("m_" + floor + "WallHibiObj", m_Walls[i].hibi);
     d.Setting("m_" + floor + "WallAnaObj", m_Walls[i].ana);
-    DescribeAction(d, "KowasuWall" + floor, [this, i] { return CoKowasuWall(i); }, kWalls[i].screenNo);
+    DescribeAction(
+        d, "KowasuWall" + floor, [this, i] { return CoKowasuWall(i); }, kWalls[i].screenNo);
   }
 }
 

@@ -38,11 +38,14 @@ struct Thaw {
   int screenNo;
 };
 
-constexpr Thaw kThaws[] = {
-    {Event::kFloor4Thawed, 103}, {Event::kFloor3Thawed, 325}, {Event::kFloor2Thawed, 515}, {Event::kFloor1Thawed, 715}};
+constexpr Thaw kThaws[] = {{Event::kFloor4Thawed, 103},
+                           {Event::kFloor3Thawed, 325},
+                           {Event::kFloor2Thawed, 515},
+                           {Event::kFloor1Thawed, 715}};
 
 bool AllBurnOn(int floor) {
-  return std::ranges::all_of(std::span(kBraziers).subspan(floor * kBraziersPerFloor, kBraziersPerFloor), &Brazier::Burns);
+  return std::ranges::all_of(std::span(kBraziers).subspan(floor * kBraziersPerFloor, kBraziersPerFloor),
+                             &Brazier::Burns);
 }
 
 }  // namespace
@@ -109,7 +112,8 @@ void QuorShikakeHibachi::DispEffHibachiFire4FMoveScreen() {
   DispOnlyFiresOf(k4F);
 }
 
-// The tap areas that send this are there before their way is open, and the screen is still the one being left.
+// The tap areas that send this are there before their way is open, and the screen is still the one being
+// left.
 void QuorShikakeHibachi::DispEffHibachiFire3FMoveScreen() {
   const int from = GameRecord::nowScreenNo;
   if (from == 150 && !IsEventSet(Event::kLiftsSolved)) return;
@@ -144,7 +148,8 @@ void QuorShikakeHibachi::DispEffHibachiFireB1FMoveScreen() {
 Sequence QuorShikakeHibachi::CoFireHibachi(int slot) {
   const Brazier& brazier = kBraziers[slot];
   PlaySound("PlayCrystalOkuSound");
-  Ref<Object> crystal = Spawn(m_SetItemCrystalPrefab, {{brazier.fire.x, brazier.crystalHeight, brazier.fire.z}});
+  Ref<Object> crystal =
+      Spawn(m_SetItemCrystalPrefab, {{brazier.fire.x, brazier.crystalHeight, brazier.fire.z}});
   co_await Seconds(1);
   Remove(crystal);
   PlaySound("PlayFireHibachiSound");

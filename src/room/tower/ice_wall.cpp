@@ -13,10 +13,27 @@ struct IceWall {
 };
 
 constexpr IceWall kWalls[] = {
-    {"m_4FIceWallObj", "TokasuIceWall4F", Event::kFloor4Thawed, {{3.29f, 28.31f, -8.43f}, {90, -20.61f, 0}}, 150},
-    {"m_3FIceWallObj", "TokasuIceWall3F", Event::kFloor3Thawed, {{4.56f, 20.39f, -7.96f}, {90, -32.98f, 0}}, 300},
-    {"m_2FIceWallObj", "TokasuIceWall2F", Event::kFloor2Thawed, {{3.29f, 13.22f, -8.11f}, {90, -20.61f, 0}}, 500},
-    {"m_1FIceWallObj", "TokasuIceWall1F", Event::kFloor1Thawed, {{2.67f, 2.94f, -6.35f}, {90, -33.89f, 0}}, 716, true},
+    {"m_4FIceWallObj",
+     "TokasuIceWall4F",
+     Event::kFloor4Thawed,
+     {{3.29f, 28.31f, -8.43f}, {90, -20.61f, 0}},
+     150},
+    {"m_3FIceWallObj",
+     "TokasuIceWall3F",
+     Event::kFloor3Thawed,
+     {{4.56f, 20.39f, -7.96f}, {90, -32.98f, 0}},
+     300},
+    {"m_2FIceWallObj",
+     "TokasuIceWall2F",
+     Event::kFloor2Thawed,
+     {{3.29f, 13.22f, -8.11f}, {90, -20.61f, 0}},
+     500},
+    {"m_1FIceWallObj",
+     "TokasuIceWall1F",
+     Event::kFloor1Thawed,
+     {{2.67f, 2.94f, -6.35f}, {90, -33.89f, 0}},
+     716,
+     true},
 };
 
 }  // namespace
@@ -27,7 +44,8 @@ void QuorShikakeIceWall::Describe(Description& d) {
   d.Message(METHOD(DispAllIceWall));
   for (int i = 0; i < std::ssize(kWalls); ++i) {
     d.Setting(kWalls[i].setting, m_IceWallObj[i]);
-    DescribeAction(d, kWalls[i].message, [this, i] { return CoTokasuIceWall(i); }, kWalls[i].screenNo);
+    DescribeAction(
+        d, kWalls[i].message, [this, i] { return CoTokasuIceWall(i); }, kWalls[i].screenNo);
   }
 }
 

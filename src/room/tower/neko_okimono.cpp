@@ -66,7 +66,8 @@ Sequence QuorShikakeNekoOkimono::CoSetNekoEyeColorFromKaijo() {
 }
 
 void QuorShikakeNekoOkimono::SetNekoEyeColor(bool lit) {
-  for (int cat = 0; cat < kCats; ++cat) m_NekoEyeRenderer[cat]->SetColor(lit ? m_NekoEyeColor[cat] : m_NekoEyeOffColor);
+  for (int cat = 0; cat < kCats; ++cat)
+    m_NekoEyeRenderer[cat]->SetColor(lit ? m_NekoEyeColor[cat] : m_NekoEyeOffColor);
 }
 
 void QuorShikakeNekoOkimono::ClearOpenFutaStatus() {
@@ -97,7 +98,8 @@ void QuorShikakeNekoOkimonoScreen::MoveEnd() {
 void QuorShikakeNekoOkimonoScreen::OnNekoButton() {
   QuorShikakeNekoOkimono& cats = Mechanism();
   if (!BeginPress()) return;
-  if (!cats.onOpenFuta.at(m_NekoNo)) return cats.OpenFuta(m_NekoNo, Callback(&QuorShikakeNekoOkimonoScreen::OpenFutaCallback));
+  if (!cats.onOpenFuta.at(m_NekoNo))
+    return cats.OpenFuta(m_NekoNo, Callback(&QuorShikakeNekoOkimonoScreen::OpenFutaCallback));
   if (cats.buttonStatus[m_NekoNo]) return EndPress();
   cats.PushButton(m_NekoNo, Callback(&QuorShikakeNekoOkimonoScreen::PushButtonCallback));
 }
@@ -109,7 +111,8 @@ void QuorShikakeNekoOkimonoScreen::PushButtonCallback(bool counted) {
 }
 
 void QuorShikakeNekoOkimonoScreen::SetCheckImage() {
-  for (int cat = 0; cat < QuorShikakeNekoOkimono::kCats; ++cat) m_Marks.Show(cat, Mechanism().buttonStatus[cat]);
+  for (int cat = 0; cat < QuorShikakeNekoOkimono::kCats; ++cat)
+    m_Marks.Show(cat, Mechanism().buttonStatus[cat]);
 }
 
 bool QuorShikakeNekoOkimonoScreen::HaveAllCounted() const { return Mechanism().buttonStatus.back(); }
