@@ -16,13 +16,15 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/renderer.h"
+#include "engine/view/area.h"
+#include "engine/view/light.h"
 #include "engine/view/portrait.h"
 #include "engine/view/screen_transition.h"
 
 namespace tarnwick {
 
 void AddEngineComponents(ComponentRegistry& classes) {
-  classes.Add<Portrait>();
+  classes.Add<Area, Light, Portrait>();
   classes.Add<Animator>();
   classes.Add<ParticleSystem, EffectPool, FX_AutoDespawn, FX_TimeDespawn>();
 

@@ -1,7 +1,5 @@
-#include <CLI/CLI.hpp>
-
-#include "cook/pictures.h"
-#include "engine/base/log.h"
+#include "app/command_line.h"
+#include "cook/cook.h"
 
 int main(int argc, char** argv) {
   using namespace tarnwick;
@@ -13,11 +11,5 @@ int main(int argc, char** argv) {
   options.add_option("assets", folders.assets, "The folder to cook into")->required();
   options.add_option("--cache", folders.cache, "A folder of cooked files that several checkouts may share")
       ->envname("TARNWICK_COOK_CACHE");
-  CLI11_PARSE(options, argc, argv);
-  try {
-    cook::CookPictures(folders);
-  } catch (const std::exception& error) {
-    LogError("{}", error.what());
-    return EXIT_FAILURE;
-  }
+  return RunProgram(options, argc, argv, [&] { cook::CookAssets(folders); });
 }

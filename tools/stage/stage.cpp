@@ -66,6 +66,11 @@ Object& Stage::Add(const Template& source) {
   return *copy;
 }
 
+void Stage::Remove(Object& object) {
+  object.Destroy();
+  m_World.RunFrame(0);
+}
+
 void Stage::Wait(float seconds) {
   for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames)
     m_World.RunFrame(kFrameSeconds);
@@ -87,6 +92,6 @@ void Stage::Frame(const Object& object, Vec3 euler) {
   m_Camera.nearClip = (std::ranges::min(points, {}, &Vec3::z).z - eye.z) / 4;
 }
 
-Bitmap Stage::Shot() { return GetDisplay().Capture(m_World, {{0, 0}, GetDisplay().ScreenSize()}); }
+Bitmap Stage::Shot() { return GetDisplay().Capture(m_World, m_Camera.PixelRect()); }
 
 }  // namespace tarnwick

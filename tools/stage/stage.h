@@ -24,6 +24,7 @@ class Stage {
 
   /// A copy of a template at the top of the world. Throws ContentError.
   Object& Add(const Template& source);
+  void Remove(Object& object);
   void Wait(float seconds);
   /// Looks along `euler` from just so far away that all that shows of the object is in the picture.
   void Frame(const Object& object, Vec3 euler);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/hash.h"
 
@@ -23,6 +24,8 @@ Pose ReadPose(const Value& node) {
   return pose;
 }
 
+Mat4 WithoutNegativeZeros(const Mat4& matrix) { return matrix + 0.0f; }
+
 class BlueprintReader {
  public:
   Blueprint ReadObject(const Value& node, const std::string& defaultName, const Mat4& groups) {
@@ -34,8 +37,11 @@ class BlueprintReader {
     if (const Value& v = node["active"]; !v.IsNil()) object.active = v.AsFlag();
     if (const Value& v = node["layer"]; !v.IsNil()) object.layer = v.AsInt();
     object.pose = groups == Mat4(1) ? ReadPose(node) : Pose::FromMatrix(groups * ReadPose(node).ToMatrix());
+    const Mat4 parentPlace = std::exchange(m_Place, m_Place * object.pose.ToMatrix());
     Model model;
     ReadContents(node, Mat4(1), object, model);
+    model.placedHash = Hasher().Add(model.hash).Add(WithoutNegativeZeros(m_Place)).Result();
+    m_Place = parentPlace;
     if (!model.pieces.empty()) object.model = std::make_shared<const Model>(std::move(model));
     m_Path.pop_back();
     return object;
@@ -79,6 +85,7 @@ class BlueprintReader {
   }
 
   std::vector<std::string> m_Path;
+  Mat4 m_Place{1};  ///< Of the object that is being read, within its template.
   std::unordered_map<uint64_t, std::shared_ptr<const Shape>> m_Shapes;
   std::unordered_map<uint64_t, std::shared_ptr<const Material>> m_Materials;
 };

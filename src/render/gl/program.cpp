@@ -5,16 +5,19 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/base/hash.h"
+
 namespace tarnwick {
 namespace {
 
 constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
 constexpr std::string_view kInclude = "#include \"";
 
-std::string_view EmbeddedShader(std::string_view file) {
-  static const std::map<std::string_view, std::string_view> kShaders{
+const std::map<std::string_view, std::string_view> kShaders{
 #include "shaders.inc"
-  };
+};
+
+std::string_view EmbeddedShader(std::string_view file) {
   const auto found = kShaders.find(file);
   if (found == kShaders.end()) throw std::runtime_error(fmt::format("there is no shader {}", file));
   return found->second;
@@ -68,6 +71,12 @@ GLint Program::Find(std::string_view uniform) {
   if (const auto known = m_Uniforms.find(uniform); known != m_Uniforms.end()) return known->second;
   const std::string name(uniform);
   return m_Uniforms[name] = glGetUniformLocation(m_Name, name.c_str());
+}
+
+uint64_t HashOfShaders() {
+  Hasher hash;
+  for (const auto& [file, text] : kShaders) hash.AddBytes(text);
+  return hash.Result();
 }
 
 }  // namespace tarnwick

@@ -42,4 +42,7 @@ class Program {
   std::map<std::string, GLint, std::less<>> m_Uniforms;
 };
 
+/// Changes whenever a shader does.
+uint64_t HashOfShaders();
+
 }  // namespace tarnwick
