@@ -11,7 +11,9 @@ namespace {
 using Record = std::array<char, 5>;
 
 // A byte holds the square root, which keeps fine steps in the dark.
-char Pack(float share) { return static_cast<char>(std::lround(std::sqrt(glm::clamp(share, 0.0f, 1.0f)) * 255)); }
+char Pack(float share) {
+  return static_cast<char>(std::lround(std::sqrt(glm::clamp(share, 0.0f, 1.0f)) * 255));
+}
 
 float Unpack(char byte) {
   const float root = static_cast<uint8_t>(byte) / 255.0f;
@@ -20,7 +22,9 @@ float Unpack(char byte) {
 
 }  // namespace
 
-std::string BakedLightFile(const Model& model) { return fmt::format("light/{:016x}.light", model.placedHash); }
+std::string BakedLightFile(const Model& model) {
+  return fmt::format("light/{:016x}.light", model.placedHash);
+}
 
 std::vector<BakedLight> LoadBakedLight(const std::filesystem::path& assets, const Model& model) {
   std::ifstream in(assets / BakedLightFile(model), std::ios::binary);

@@ -26,7 +26,9 @@ constexpr const char* kBuilding = R"(
   } })";
 
 std::string Square(const char* color) {
-  return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><path d='M0 0H4V4H0z' fill='{}'/></svg>", color);
+  return fmt::format(
+      "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><path d='M0 0H4V4H0z' fill='{}'/></svg>",
+      color);
 }
 
 class CookTest : public testing::Test {
@@ -40,7 +42,9 @@ class CookTest : public testing::Test {
 
   void Write(const char* file, const std::string& text) { WriteFile(m_Folders.content / file, text); }
   Work Cook() { return CookAssets(m_Folders); }
-  std::optional<Bitmap> Picture(const std::string& name) { return LoadPng(m_Folders.assets / "pictures" / (name + ".png")); }
+  std::optional<Bitmap> Picture(const std::string& name) {
+    return LoadPng(m_Folders.assets / "pictures" / (name + ".png"));
+  }
 
   TemporaryFolder m_Folder;
   Folders m_Folders{m_Folder.Path() / "content", m_Folder.Path() / "assets"};

@@ -64,10 +64,13 @@ class Baker {
     if (m_Shelf.Reuse(BakedLightFile(model), key)) return;
     Body body;
     body.Add(model, matrix, m_Swatches);
-    m_Shelf.Make(BakedLightFile(model), key, [&](const auto& output) { SaveBakedLight(shade(body), output); });
+    m_Shelf.Make(BakedLightFile(model), key,
+                 [&](const auto& output) { SaveBakedLight(shade(body), output); });
   }
 
-  uint64_t ModelKey(const Model& model) { return Hasher().Add(model.placedHash).Add(m_Swatches.Stamp(model)).Result(); }
+  uint64_t ModelKey(const Model& model) {
+    return Hasher().Add(model.placedHash).Add(m_Swatches.Stamp(model)).Result();
+  }
 
   // Movable things are left out, so that a change to one of them bakes nothing else.
   uint64_t PlaceKey(const Place& place, const Ambience& ambience) {
@@ -97,7 +100,8 @@ class Baker {
 int BakeLight(const Folders& folders, Stage& stage) {
   Baker baker(folders);
   Object& building = stage.Add(Stage::kSubject);
-  for (const auto& [area, place] : SortIntoPlaces(stage.GetWorld())) baker.BakePlace(place, area ? area->ambience : Ambience());
+  for (const auto& [area, place] : SortIntoPlaces(stage.GetWorld()))
+    baker.BakePlace(place, area ? area->ambience : Ambience());
   for (const auto& [name, entry] : stage.GetWorld().Content().All()) baker.BakeAlone(entry.root);
   stage.Remove(building);
   return baker.Close();

@@ -9,12 +9,15 @@ namespace {
 
 constexpr float kOpaqueCover = 0.9f;
 
-bool IsSolid(Finish finish) { return finish == Finish::Matte || finish == Finish::Gloss || finish == Finish::Metal; }
+bool IsSolid(Finish finish) {
+  return finish == Finish::Matte || finish == Finish::Gloss || finish == Finish::Metal;
+}
 
 Mesh Placed(Mesh mesh, const Mat4& matrix, Vec3 color) {
   const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(matrix)));
   for (Vertex& vertex : mesh.vertices) {
-    vertex = {TransformPoint(matrix, vertex.position), Direction(turn * vertex.normal), vertex.uv, vertex.tint * color};
+    vertex = {TransformPoint(matrix, vertex.position), Direction(turn * vertex.normal), vertex.uv,
+              vertex.tint * color};
   }
   if (glm::determinant(turn) < 0) std::ranges::reverse(mesh.indices);
   return mesh;

@@ -16,7 +16,8 @@ namespace {
 constexpr int kPortraitVersion = 1;
 
 bool HasPortrait(const Blueprint& root) {
-  return std::ranges::any_of(root.components, [](const Value& c) { return c["class"].AsText() == "Portrait"; });
+  return std::ranges::any_of(root.components,
+                             [](const Value& c) { return c["class"].AsText() == "Portrait"; });
 }
 
 void AddLook(Hasher& key, const Blueprint& object, Swatches& swatches) {
@@ -35,7 +36,8 @@ Bitmap ShotOver(Stage& stage, Color background) {
 Bitmap CutOut(Bitmap overBlack, const Bitmap& overWhite) {
   for (size_t i = 0; i < overBlack.pixels.size(); i += Bitmap::kChannels) {
     uint8_t* pixel = &overBlack.pixels[i];
-    const int alpha = std::max<int>({std::min(255 - overWhite.pixels[i + 1] + pixel[1], 255), pixel[0], pixel[2]});
+    const int alpha =
+        std::max<int>({std::min(255 - overWhite.pixels[i + 1] + pixel[1], 255), pixel[0], pixel[2]});
     for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * 255 / std::max(alpha, 1);
     pixel[3] = alpha;
   }
@@ -43,7 +45,8 @@ Bitmap CutOut(Bitmap overBlack, const Bitmap& overWhite) {
 }
 
 Bitmap Draw(Stage& stage, const Portrait& portrait) {
-  if (portrait.size < 1 || portrait.size > kLargestPortrait) throw ContentError("the portrait's size is out of range");
+  if (portrait.size < 1 || portrait.size > kLargestPortrait)
+    throw ContentError("the portrait's size is out of range");
   stage.GetCamera().viewport.max = Vec2(portrait.size / float{kLargestPortrait});
   portrait.Self().SetEuler(portrait.rot);
   stage.Frame(portrait.Self(), {portrait.pitch, 0, 0});
@@ -54,7 +57,8 @@ void Cook(Stage& stage, const Template& sitter, uint64_t key, Shelf& shelf) {
   Object& copy = stage.Add(sitter);
   const Portrait& portrait = *copy.Get<Portrait>();
   const std::string file = "pictures/" + portrait.picture + ".png";
-  if (!shelf.Reuse(file, key)) shelf.Make(file, key, [&](const auto& output) { SavePng(Draw(stage, portrait), output); });
+  if (!shelf.Reuse(file, key))
+    shelf.Make(file, key, [&](const auto& output) { SavePng(Draw(stage, portrait), output); });
   stage.Remove(copy);
 }
 

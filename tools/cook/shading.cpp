@@ -23,7 +23,8 @@ constexpr BakedLight kDeeplyBuried{.openness = 0.45f, .lampsSeen = 0.6f};
 using Sample = std::optional<BakedLight>;
 
 /// With `surroundings`, whose rays these must be, it also gathers their light.
-Sample Gather(const Vertex& vertex, const RayScene& rays, int count, float reach, const Surroundings* surroundings) {
+Sample Gather(const Vertex& vertex, const RayScene& rays, int count, float reach,
+              const Surroundings* surroundings) {
   const glm::mat3 axes = AxesAround(vertex.normal);
   BakedLight light;
   int backs = 0;
@@ -33,7 +34,8 @@ Sample Gather(const Vertex& vertex, const RayScene& rays, int count, float reach
     const auto hit = rays.Shoot(RayStart(vertex), direction, surroundings ? kBounceReach : reach);
     if (!hit) continue;
     light.openness -= (1 - glm::smoothstep(0.0f, reach, hit->distance)) / count;
-    if (!hit->fromBehind && surroundings) light.bounce += surroundings->Radiance(*hit) / static_cast<float>(count);
+    if (!hit->fromBehind && surroundings)
+      light.bounce += surroundings->Radiance(*hit) / static_cast<float>(count);
     if (hit->fromBehind && hit->distance < reach && ++backs > count * kBuriedShare) return std::nullopt;
   }
   if (surroundings) light.lampsSeen = surroundings->LampsSeen(vertex);
@@ -66,9 +68,11 @@ void RefillBuried(std::vector<Sample>& samples, const std::vector<uint32_t>& tri
   }
 }
 
-std::vector<BakedLight> Shade(const Body& body, const RayScene& rays, int count, float reach, const Surroundings* surroundings) {
+std::vector<BakedLight> Shade(const Body& body, const RayScene& rays, int count, float reach,
+                              const Surroundings* surroundings) {
   std::vector<Sample> samples(body.vertices.size());
-  InParallel(samples.size(), [&](size_t i) { samples[i] = Gather(body.vertices[i], rays, count, reach, surroundings); });
+  InParallel(samples.size(),
+             [&](size_t i) { samples[i] = Gather(body.vertices[i], rays, count, reach, surroundings); });
   for (int pass = 0; pass < kRefillPasses; ++pass) RefillBuried(samples, body.triangles);
   std::vector<BakedLight> light;
   for (const Sample& sample : samples) light.push_back(sample.value_or(kDeeplyBuried));
@@ -82,11 +86,13 @@ std::vector<BakedLight> ShadeScenery(const Body& body, const Surroundings& surro
 }
 
 std::vector<BakedLight> ShadeMovable(const Body& body, const Surroundings& surroundings) {
-  const std::vector<BakedLight> place = Shade(body, surroundings.Rays(), kOtherRays, kOcclusionReach, &surroundings);
+  const std::vector<BakedLight> place =
+      Shade(body, surroundings.Rays(), kOtherRays, kOcclusionReach, &surroundings);
   std::vector<BakedLight> light = ShadeAlone(body);
   for (size_t i = 0; i < light.size(); ++i) {
     const float own = light[i].openness;
-    light[i] = {place[i].bounce * own, own * glm::mix(1.0f, place[i].openness, kPlaceShade), glm::mix(1.0f, place[i].lampsSeen, kPlaceShade)};
+    light[i] = {place[i].bounce * own, own * glm::mix(1.0f, place[i].openness, kPlaceShade),
+                glm::mix(1.0f, place[i].lampsSeen, kPlaceShade)};
   }
   return light;
 }

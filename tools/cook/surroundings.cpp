@@ -47,7 +47,8 @@ float Surroundings::LampsSeen(const Vertex& vertex) const {
     if (light < kFaintLight) continue;
     const glm::mat3 axes = AxesAround(Direction(lamp.position - vertex.position));
     for (int ray = 0; ray < kLampRays; ++ray) {
-      if (!Sees(vertex, lamp.position + axes * Vec3(OnDisc(ray, kLampRays) * kLampRadius, 0))) blocked += light / kLampRays;
+      if (!Sees(vertex, lamp.position + axes * Vec3(OnDisc(ray, kLampRays) * kLampRadius, 0)))
+        blocked += light / kLampRays;
     }
   }
   return 1 - blocked / offered;

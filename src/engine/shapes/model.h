@@ -18,7 +18,7 @@ struct Piece {
 struct Model {
   std::vector<Piece> pieces;
   Bounds bounds;
-  uint64_t hash = 0;  ///< Equal for equal models, in every run.
+  uint64_t hash = 0;        ///< Equal for equal models, in every run.
   uint64_t placedHash = 0;  ///< Also tells apart where their templates put them, as baked light must.
 };
 
