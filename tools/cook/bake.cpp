@@ -11,7 +11,7 @@ namespace tarnwick::cook {
 namespace {
 
 /// Raise it when the shading or the meshing of shapes changes, so that everything is baked anew.
-constexpr int kBakeVersion = 1;
+constexpr int kBakeVersion = 2;
 
 /// An area's share of the building. What lies in no area makes one more.
 struct Place {

@@ -15,6 +15,8 @@ constexpr float kOwnReach = 0.35f;
 constexpr float kPlaceShade = 0.55f;
 /// A vertex that sees more backs of triangles than this share is inside another shape.
 constexpr float kBuriedShare = 0.4f;
+/// So is one that something lies flat upon, and which is therefore less open than this.
+constexpr float kCoveredOpenness = 0.2f;
 constexpr float kRefillShade = 0.7f;
 constexpr int kRefillPasses = 4;
 constexpr BakedLight kDeeplyBuried{.openness = 0.45f, .lampsSeen = 0.6f};
@@ -38,6 +40,7 @@ Sample Gather(const Vertex& vertex, const RayScene& rays, int count, float reach
       light.bounce += surroundings->Radiance(*hit) / static_cast<float>(count);
     if (hit->fromBehind && hit->distance < reach && ++backs > count * kBuriedShare) return std::nullopt;
   }
+  if (light.openness < kCoveredOpenness) return std::nullopt;
   if (surroundings) light.lampsSeen = surroundings->LampsSeen(vertex);
   return light;
 }
