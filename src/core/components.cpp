@@ -1,22 +1,38 @@
 #include "core/components.h"
 
+#include "core/loading/aspect_camera.h"
+#include "core/loading/scene_loading.h"
 #include "core/play/gameplay_controller.h"
+#include "core/screens/panel_wall.h"
 #include "core/screens/pos_data.h"
+#include "core/screens/screen_controller.h"
 #include "core/sound/audio_mixer_controller.h"
 #include "core/sound/sound_objects.h"
 #include "core/state/application_controller.h"
+#include "core/taps/screen_button.h"
+#include "core/taps/tap_buttons.h"
 #include "engine/scene/component_registry.h"
 
 namespace tarnwick {
 
 void AddCoreComponents(ComponentRegistry& classes) {
   classes.Add<ApplicationController>();
+  classes.Add<AspectCamera>();
   classes.Add<AudioMixerController>();
   classes.Add<AudioSourcePlayController>();
   classes.Add<AutoDestroyPlaySoundObject>();
+  classes.Add<BackButton>();
+  classes.Add<DontDestroyObject>();
   classes.Add<GameplayController>();
   classes.Add<MusicButton>();
+  classes.Add<NowLoading>();
+  classes.Add<PanelWall>();
   classes.Add<PosData>();
+  classes.Add<SceneController>();
+  classes.Add<ScreenButton>();
+  classes.Add<ScreenController>();
+  classes.Add<SendMessageButton>();
+  classes.Add<ShikakeButton>();
 }
 
 }  // namespace tarnwick

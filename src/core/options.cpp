@@ -23,6 +23,10 @@ void MentionEvent(Description& d, int eventNo) {
     d.Requires(false, "there is no event " + std::to_string(eventNo));
 }
 
+void MentionItem(Description& d, int itemNo) {
+  if (itemNo < 0 || itemNo >= kItemCount) d.Requires(false, "there is no item " + std::to_string(itemNo));
+}
+
 void ConfiguredMessage::Describe(Description& d, const char* flagName, const char* receiverName,
                                  const char* messageName, const char* delayName) {
   d.Setting(flagName, on);
@@ -70,6 +74,12 @@ void EventListOption::Describe(Description& d, const char* flagName, const char*
   d.Setting(flagName, on);
   d.Setting(eventsName, events);
   for (int eventNo : events) MentionEvent(d, eventNo);
+}
+
+void ItemOption::Describe(Description& d, const char* flagName, const char* itemName) {
+  d.Setting(flagName, on);
+  d.Setting(itemName, itemNo);
+  MentionItem(d, itemNo);
 }
 
 void ScreenOption::Describe(Description& d, const char* flagName, const char* screenName,

@@ -16,6 +16,8 @@ namespace tarnwick {
 void MentionScreen(Description& d, int screenNo);
 /// Has the content check test that an event number exists.
 void MentionEvent(Description& d, int eventNo);
+/// The same for an item number.
+void MentionItem(Description& d, int itemNo);
 
 /// A message without an argument, for a tagged object, one of the room's gimmicks or any path below the room.
 struct ConfiguredMessage {
@@ -83,6 +85,17 @@ struct EventListOption {
 
   bool on = false;
   std::vector<int> events{0};
+};
+
+/// An item that has to be selected.
+struct ItemOption {
+  void Describe(Description& d, const char* flagName, const char* itemName);
+
+  bool IsSelected() const { return on && IsItemSelected(itemNo); }
+  bool IsAwaited() const { return on && !IsItemSelected(itemNo); }
+
+  bool on = false;
+  int itemNo = 0;
 };
 
 /// A screen to move on to.
