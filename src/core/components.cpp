@@ -1,5 +1,10 @@
 #include "core/components.h"
 
+#include "core/items/get_item.h"
+#include "core/items/item_bar.h"
+#include "core/items/item_cell.h"
+#include "core/items/item_controller.h"
+#include "core/items/use_item.h"
 #include "core/loading/aspect_camera.h"
 #include "core/loading/scene_loading.h"
 #include "core/play/gameplay_controller.h"
@@ -21,18 +26,31 @@ void AddCoreComponents(ComponentRegistry& classes) {
   classes.Add<AudioMixerController>();
   classes.Add<AudioSourcePlayController>();
   classes.Add<AutoDestroyPlaySoundObject>();
+  classes.Add<AutoDispItemImage>();
   classes.Add<BackButton>();
   classes.Add<DontDestroyObject>();
+  classes.Add<FukidashiController>();
   classes.Add<GameplayController>();
+  classes.Add<GetItemButton>();
+  classes.Add<GetItemController>();
+  classes.Add<ItemCell>();
+  classes.Add<ItemController>();
+  classes.Add<ItemImage>();
+  classes.Add<ItemScrollArrow>();
   classes.Add<MusicButton>();
   classes.Add<NowLoading>();
   classes.Add<PanelWall>();
   classes.Add<PosData>();
+  classes.Add<QuorItemCellCrystal>();
+  classes.Add<QuorItemCellShikakeCoin>();
   classes.Add<SceneController>();
   classes.Add<ScreenButton>();
   classes.Add<ScreenController>();
   classes.Add<SendMessageButton>();
+  classes.Add<SetItemButton>();
   classes.Add<ShikakeButton>();
+  classes.Add<UseItemButton>();
+  classes.Add<UseKeyButton>();
 }
 
 }  // namespace tarnwick

@@ -43,6 +43,12 @@ struct TagMessage : ConfiguredMessage {
 
 struct GimmickMessage : ConfiguredMessage {
   GimmickMessage() : ConfiguredMessage{To::Gimmick} {}
+
+  /// Under the names that most classes give it.
+  void DescribeDelayed(Description& d) {
+    Describe(d, "m_OnShikakeObjSendMessage", "m_ShikakeObjName", "m_ShikakeObjSendMessage",
+             "m_OnShikakeObjSendMessageDelay");
+  }
 };
 
 struct RoomMessage : ConfiguredMessage {

@@ -9,6 +9,7 @@ inline constexpr int kScrollItem = 31;
 inline constexpr int kOpenScrollItem = 32;
 inline constexpr int kFirstRingCoinItem = 34;
 inline constexpr int kRingCoinCount = 3;
+inline constexpr float kCoinRingStepDegrees = 45;
 
 constexpr bool IsCrystal(int itemNo) { return itemNo >= 1 && itemNo <= 10; }
 constexpr bool IsRingCoin(int itemNo) {

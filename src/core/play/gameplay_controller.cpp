@@ -1,5 +1,6 @@
 #include "core/play/gameplay_controller.h"
 
+#include "core/items/item_slots.h"
 #include "engine/audio/audio_source.h"
 #include "engine/time/tweens.h"
 #include "engine/view/screen_transition.h"
@@ -10,14 +11,6 @@ namespace {
 constexpr int kTowerFrozenEvent = 2;
 constexpr float kCoverSeconds = 2.0f;
 constexpr float kUncoverSeconds = 1.5f;
-
-void ReturnItemsToBar() {
-  using namespace Const::ItemInfo;
-  for (int& state : GameRecord::itemInfo) {
-    if (state == SELECT_ITEM || state == ZOOM_ITEM) state = GET_ITEM;
-  }
-  GameRecord::SaveItemInfoProc();
-}
 
 }  // namespace
 
@@ -43,7 +36,8 @@ void GameplayController::Awake() {
 void GameplayController::GameStart() {
   UnDispKurayami();
   SendToPanelWall("GameStartInitProc");
-  ReturnItemsToBar();
+  ReturnToBar(Const::ItemInfo::SELECT_ITEM);
+  ReturnToBar(Const::ItemInfo::ZOOM_ITEM);
   StopMusic();
   if (IsEventSet(kTowerFrozenEvent)) PlayMusic();
 }

@@ -43,8 +43,7 @@ void ScreenController::DescribeStart(Description& d) {
   d.Setting(FIELD(m_OnUnDispMenuButton));
   m_MoveStartSend.Describe(d, "m_OnMoveStartSendMessageObj", "m_OnMoveStartSendTag",
                            "m_OnMoveStartSendMessage");
-  m_ShikakeObjSend.Describe(d, "m_OnShikakeObjSendMessage", "m_ShikakeObjName", "m_ShikakeObjSendMessage",
-                            "m_OnShikakeObjSendMessageDelay");
+  m_ShikakeObjSend.DescribeDelayed(d);
 }
 
 void ScreenController::DescribeMoveEnd(Description& d) {
