@@ -1,4 +1,5 @@
 -- What the braziers and the ice walls create while the tower thaws.
+local C = require "lib.component"
 local air = require "models.effects.air"
 local flame = require "models.effects.flame"
 local materials = require "lib.materials"
@@ -22,7 +23,7 @@ local crystal = {
 
 return {
   templates = {
-    ["Effect/HibachiFire"] = { flame { size = 0.9 } },
+    ["Effect/HibachiFire"] = { flame { size = 0.9 }, C.Light { color = { 1, 0.46, 0.13 }, strength = 11, offset = { 0, 0.8, 0 } } },
     ["Effect/TokeruIceWall"] = melting,
     ["Prop/SetItemCrystal"] = crystal,
   },

@@ -4,6 +4,7 @@ local emblems = require "models.props.emblems"
 local fire = require "models.props.fire"
 local flame = require "models.effects.flame"
 local furniture = require "models.props.furniture"
+local masonry = require "models.tower.masonry"
 local materials = require "lib.materials"
 local palette = require "lib.palette"
 local place = require "lib.place"
@@ -11,6 +12,7 @@ local plan = require "models.tower.plan"
 local plants = require "models.props.plants"
 local portal = require "models.props.portal"
 local shell = require "models.tower.hall"
+local stairs = require "models.tower.stairs"
 local statues = require "models.props.statues"
 local textiles = require "models.props.textiles"
 local vessels = require "models.props.vessels"
@@ -21,18 +23,21 @@ local scheme, on_wall, seen = storey.scheme, storey.on_wall, storey.seen
 local hall = {
   storey = storey,
   BRIDGE_DOORWAY = { side = "NW", along = 0, width = 6.6, height = 4.3 },
-  LIFT_DOORWAY = { side = "S", along = -1.9, width = 2.4, height = 4.1, depth = 1.2 },
+  LIFT_DOORWAY = { side = "S", along = -1.9, width = 2.4, height = 4.1, depth = 0.8 },
   -- Where the three fires burn: south-east, east and west.
   FIRES = { { 4.760982, 26.945, -9.512515 }, { 10.18, 26.945, 0.36 }, { -10.21, 26.945, -0.95 } },
   -- The yaws of the main views.
-  WEST = 279, NORTH = 0, EAST = 90, SOUTH_EAST = 152,
+  WEST = 274, NORTH = 0, EAST = 90, SOUTH_EAST = 152,
 }
+
+hall.COLD_BRAZIER = { fire = hall.FIRES[3], yaw = 262, event = 4, message = "FireHibachi4F" }
 
 local BRAZIER_NICHE = {
   side = "S", along = -4.72, width = 1.6, height = 4, depth = 0.5,
   back = materials.shadowless(materials.stone(scheme.main)),
 }
 local LAMP_HEIGHT = 5.6
+local LAMPLIGHT = C.Light { strength = 4.5, offset = { 0, 0.2, 0 } }
 
 local function framed(doorway)
   return on_wall(doorway.side, doorway.along, 0, 0, portal {
@@ -46,7 +51,9 @@ end
 
 local function lamps(yaw, ahead, spread)
   local lamp = { fire.hanging_lamp { drop = storey.height - LAMP_HEIGHT }, flame { size = 0.35 } }
-  return seen(yaw, 0, ahead, place.row(2, spread, lamp), LAMP_HEIGHT)
+  return seen(yaw, 0, ahead, {
+    name = "Lamps", C.Renderer { fixed = true }, LAMPLIGHT, place.row(2, spread, lamp),
+  }, LAMP_HEIGHT)
 end
 
 local function on_plinth(height, statue, yaw)
@@ -69,7 +76,7 @@ end
 
 -- The mouse runs from the bridge through (-5.6, 0.75) to (-3.9, -3), so that way is clear.
 local west = {
-  framed(hall.BRIDGE_DOORWAY), brazier(hall.FIRES[3], 250, false), lamps(270, 6, 3.2), banner("SW", 4.2),
+  framed(hall.BRIDGE_DOORWAY), brazier(hall.FIRES[3], 250, false), lamps(270, 6, 3.2), banner("SW", 4.45),
   seen(hall.WEST, 0, 3.6, textiles.rug { scheme = scheme, radius = 1.45 }),
   seen(hall.WEST, 2.5, 5, plants.reeds { glaze = "teal", scale = 0.62 }),
   seen(hall.WEST, 1.75, 3, vessels.basket { fruit = palette.coral, scale = 0.8 }),
@@ -79,8 +86,7 @@ local west = {
 }
 
 local north = {
-  lamps(0, 5.4, 3.4), banner("N", -3.75), banner("N", 3.75),
-  on_wall("N", 0, 5.15, 0.02, emblems.winged_sun { scheme = scheme, scale = 1.25 }),
+  lamps(0, 5.4, 3.8), banner("N", -3.75), banner("N", 3.75),
   seen(hall.NORTH, 0, 4.6, textiles.carpet { scheme = scheme, length = 4.6, rot = 90 }),
   seen(hall.NORTH, 0, 7.4, place.mirror(place.at({ 2.75, 0, 0 }, on_plinth(0.7, statues.falcon { scale = 0.85 }, 20)))),
   seen(hall.NORTH, -2.05, 3.8, vases("clay", "teal")),
@@ -96,7 +102,17 @@ local east = {
   seen(hall.EAST, 1.8, 3.1, vessels.basket { scale = 0.8 }),
 }
 
+-- Behind the lift door, steps lead down into the dark.
+local function stairwell()
+  local half, stone = hall.LIFT_DOORWAY.width / 2, materials.stone(scheme.wall)
+  return on_wall("S", hall.LIFT_DOORWAY.along, 0, -hall.LIFT_DOORWAY.depth, {
+    masonry.lining({ -half, -2, half, hall.LIFT_DOORWAY.height }, 2, stone, materials.stone "#4A3A34", true),
+    stairs { scheme = scheme, width = 2 * half, rise = -1.3, run = 2 },
+  })
+end
+
 local south_east = {
+  stairwell(),
   framed(hall.LIFT_DOORWAY), brazier(hall.FIRES[1], 180, true), lamps(150, 6, 3.2), banner("SE", 2.3),
   on_wall("S", BRAZIER_NICHE.along, 4.65, 0, emblems.scarab { scale = 0.85 }),
   seen(hall.SOUTH_EAST, 0, 4.6, textiles.carpet { scheme = scheme, length = 4.2, rot = 90 }),
@@ -107,6 +123,8 @@ local south_east = {
 }
 
 local function quarter(name, dressing) return { name = name, C.Renderer { fixed = true }, dressing } end
+
+hall.area = { name = "Floor4", C.Area { center = { 0, storey.floor + 3.3, -1 }, size = { 23.2, 8, 24 } } }
 
 hall.scenery = {
   name = "Hall4F",
