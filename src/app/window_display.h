@@ -11,8 +11,7 @@ namespace tarnwick {
 /// Shows the world in a window, unless that is hidden.
 class WindowDisplay : public Display {
  public:
-  WindowDisplay(Window& window, const std::filesystem::path& assets, Typesetter& typesetter)
-      : m_Window(window), m_Renderer(assets, typesetter) {}
+  WindowDisplay(Window& window, const std::filesystem::path& assets) : m_Window(window), m_Renderer(assets) {}
 
   Size ScreenSize() const override { return m_Window.PixelSize(); }
 

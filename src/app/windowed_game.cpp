@@ -49,7 +49,7 @@ void PlayInWindow(const Launch& launch) {
   Window window(launch.size);
   if (const auto icon = LoadPng(launch.assets / "pictures/icon.png")) window.SetIcon(*icon);
   Machine machine(launch, launch.data.empty() ? UserDataFolder() : launch.data);
-  WindowDisplay display(window, launch.assets, machine.GetTypesetter());
+  WindowDisplay display(window, launch.assets);
   const std::unique_ptr<Audio> audio = OpenMixerAudio(launch.assets / "sound");
   SystemBrowser browser(launch.content);
   SystemClock clock;

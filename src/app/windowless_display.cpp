@@ -6,14 +6,14 @@
 namespace tarnwick {
 
 struct WindowlessDisplay::Graphics {
-  Graphics(const std::filesystem::path& assets, Typesetter& typesetter) : renderer(assets, typesetter) {}
+  explicit Graphics(const std::filesystem::path& assets) : renderer(assets) {}
 
   WindowlessContext context;
   FrameRenderer renderer;
 };
 
-WindowlessDisplay::WindowlessDisplay(Size size, std::filesystem::path assets, Typesetter& typesetter)
-    : m_Size(size), m_Assets(std::move(assets)), m_Typesetter(typesetter) {}
+WindowlessDisplay::WindowlessDisplay(Size size, std::filesystem::path assets)
+    : m_Size(size), m_Assets(std::move(assets)) {}
 
 WindowlessDisplay::~WindowlessDisplay() = default;
 
@@ -23,7 +23,7 @@ Bitmap WindowlessDisplay::Capture(World& world, Rect area) {
 }
 
 DrawStats WindowlessDisplay::Draw(World& world) {
-  if (!m_Graphics) m_Graphics = std::make_unique<Graphics>(m_Assets, m_Typesetter);
+  if (!m_Graphics) m_Graphics = std::make_unique<Graphics>(m_Assets);
   const DrawStats stats = m_Graphics->renderer.Draw(world, m_Size);
   m_Graphics->renderer.Finish();
   return stats;

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/services/display.h"
-#include "engine/services/typesetter.h"
 #include "render/gl/draw_stats.h"
 
 namespace tarnwick {
@@ -13,7 +12,7 @@ namespace tarnwick {
 /// there is none.
 class WindowlessDisplay : public Display {
  public:
-  WindowlessDisplay(Size size, std::filesystem::path assets, Typesetter& typesetter);
+  WindowlessDisplay(Size size, std::filesystem::path assets);
   ~WindowlessDisplay() override;
 
   Size ScreenSize() const override { return m_Size; }
@@ -28,7 +27,6 @@ class WindowlessDisplay : public Display {
 
   Size m_Size;
   std::filesystem::path m_Assets;
-  Typesetter& m_Typesetter;
   std::unique_ptr<Graphics> m_Graphics;
 };
 

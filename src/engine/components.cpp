@@ -20,11 +20,12 @@
 #include "engine/view/light.h"
 #include "engine/view/portrait.h"
 #include "engine/view/screen_transition.h"
+#include "engine/view/sky.h"
 
 namespace tarnwick {
 
 void AddEngineComponents(ComponentRegistry& classes) {
-  classes.Add<Area, Light, Portrait>();
+  classes.Add<Area, Light, Sky, Portrait, ScreenTransition>();
   classes.Add<Animator>();
   classes.Add<ParticleSystem, EffectPool, FX_AutoDespawn, FX_TimeDespawn>();
 

@@ -1,41 +1,132 @@
 #include "render/frame_renderer.h"
 
+#include <algorithm>
+
 #include "engine/canvas/canvas.h"
+#include "engine/scene/world.h"
+#include "engine/view/screen_transition.h"
+#include "render/canvas_pass.h"
+#include "render/scene/scene_pass.h"
 
 namespace tarnwick {
+namespace {
 
-DrawStats FrameRenderer::Draw(World& world, Size screen) {
-  m_Gpu.stats = {};
-  BindTarget(screen);
-  glClearColor(0, 0, 0, 1);
+struct Targets {
+  explicit Targets(Size size) : frame(size), overlay(size), half((size + 1) / 2), samples(size) {}
+
+  TextureTarget frame;
+  TextureTarget overlay;
+  TextureTarget half;
+  MultisampleTarget samples;
+};
+
+std::vector<Camera*> CamerasInOrder(World& world) {
+  std::vector<Camera*> cameras = world.All<Camera>();
+  std::erase_if(cameras, [](const Camera* camera) { return !camera->IsActive(); });
+  std::ranges::stable_sort(cameras, {}, &Camera::depth);
+  return cameras;
+}
+
+Shot ShotOf(const Camera& camera) {
+  const Rect pixels = camera.PixelRect();
+  const View view{camera.ViewMatrix(),
+                  camera.ProjectionMatrix(),
+                  camera.Self().Position(),
+                  {glm::round(pixels.min), glm::round(pixels.max)},
+                  static_cast<uint32_t>(camera.layers)};
+  return {view, !camera.background && Camera::Main(camera.GetWorld()).Get() != &camera};
+}
+
+void Fill(const Target& target, Rect area, Color color) {
+  target.Use(area);
+  ClipTo(area);
+  glClearColor(color.r, color.g, color.b, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Canvas* canvas : CanvasesInOrder(world)) m_CanvasPass.Draw(canvas->Sprites(), screen);
+}
+
+}  // namespace
+
+class FrameRenderer::Passes {
+ public:
+  explicit Passes(const std::filesystem::path& assets)
+      : m_Gpu{PictureCache(assets / "pictures")}, m_Scene(assets, m_Gpu, m_Covers) {}
+
+  DrawStats Draw(World& world, Size screen);
+  const TextureTarget& Frame() const { return m_Targets->frame; }
+
+ private:
+  void DrawCamera(const Camera& camera);
+  void DrawView(const Camera& camera);
+  void DrawCanvas(const Canvas& canvas);
+
+  Gpu m_Gpu;
+  CoverPasses m_Covers{m_Gpu.stats};
+  ScenePass m_Scene;
+  CanvasPass m_Canvases{m_Gpu};
+  std::optional<Targets> m_Targets;
+};
+
+DrawStats FrameRenderer::Passes::Draw(World& world, Size screen) {
+  m_Gpu.stats = {};
+  if (!m_Targets || Frame().Contents().Extent() != screen) m_Targets.emplace(screen);
+  Fill(Frame(), Frame().Whole(), kClear);
+  const std::vector<Canvas*> canvases = CanvasesInOrder(world);
+  auto canvas = canvases.begin();
+  for (const Camera* camera : CamerasInOrder(world)) {
+    while (canvas != canvases.end() && (*canvas)->Order() < camera->depth) DrawCanvas(**canvas++);
+    DrawCamera(*camera);
+  }
+  while (canvas != canvases.end()) DrawCanvas(**canvas++);
+  m_Scene.EndFrame();
   return m_Gpu.stats;
 }
 
-void FrameRenderer::BindTarget(Size screen) {
-  glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.Get());
-  glViewport(0, 0, screen.x, screen.y);
-  if (m_Frame && m_Frame->Extent() == screen) return;
-  m_Frame.emplace(screen, GL_RGBA8);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Frame->Name(), 0);
+void FrameRenderer::Passes::DrawCamera(const Camera& camera) {
+  const ScreenTransition* transition = camera.Self().TryGet<ScreenTransition>();
+  const float cover = transition ? transition->Cover() : 0;
+  if (camera.layers != 0 && camera.fieldOfView > 0 && !camera.PixelRect().IsEmpty()) {
+    DrawView(camera);
+  } else if (camera.background) {
+    Fill(Frame(), camera.PixelRect(), *camera.background);
+  }
+  if (cover > 0) m_Covers.DrawTransition(Frame(), cover, camera.PixelRect());
 }
 
+void FrameRenderer::Passes::DrawView(const Camera& camera) {
+  const auto& [frame, overlay, half, samples] = *m_Targets;
+  const Shot shot = m_Scene.Draw(camera, ShotOf(camera), samples);
+  const Rect viewport = shot.view.viewport;
+  samples.CopyTo(shot.isOverlay ? overlay.Name() : frame.Name(), viewport);
+  if (shot.isOverlay) {
+    m_Covers.LayOver(frame, overlay.Contents(), viewport);
+  } else if (shot.alphaByDepth != Vec2(0)) {
+    m_Covers.Soften(frame, half, viewport);
+  }
+}
+
+void FrameRenderer::Passes::DrawCanvas(const Canvas& canvas) {
+  Frame().Use(Frame().Whole());
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  m_Canvases.Draw(canvas.Sprites(), Frame().Contents().Extent());
+}
+
+FrameRenderer::FrameRenderer(const std::filesystem::path& assets)
+    : m_Passes(std::make_unique<Passes>(assets)) {}
+
+FrameRenderer::~FrameRenderer() = default;
+
+DrawStats FrameRenderer::Draw(World& world, Size screen) { return m_Passes->Draw(world, screen); }
+
 Bitmap FrameRenderer::ReadPixels(Rect area) const {
-  Bitmap bitmap = Bitmap::Blank(Size(area.Extent()));
-  const Size corner(area.min);
-  for (int y = 0; y < bitmap.size.y; ++y)
-    glReadPixels(corner.x, corner.y + y, bitmap.size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.At(0, bitmap.size.y - 1 - y));
+  Bitmap bitmap = m_Passes->Frame().Read(area);
+  for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += Bitmap::kChannels) bitmap.pixels[alpha] = 255;
   return bitmap;
 }
 
-void FrameRenderer::CopyToWindow() const {
-  const Size size = m_Frame->Extent();
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
+void FrameRenderer::CopyToWindow() const { m_Passes->Frame().CopyTo(0, m_Passes->Frame().Whole()); }
+
+void FrameRenderer::Finish() const { glFinish(); }
 
 }  // namespace tarnwick

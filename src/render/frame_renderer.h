@@ -1,34 +1,34 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 
-#include "engine/services/typesetter.h"
-#include "render/canvas_pass.h"
+#include "engine/base/bitmap.h"
+#include "engine/math/bounds.h"
+#include "render/gl/draw_stats.h"
 
 namespace tarnwick {
 
 class World;
 
-/// Draws the world's canvases into a framebuffer of its own. It needs a current OpenGL ES 3.0 context.
+/// Draws the world into a framebuffer of its own: cameras by depth and canvases by order, on one scale. It
+/// needs a current OpenGL ES 3.0 context.
 class FrameRenderer {
  public:
-  FrameRenderer(const std::filesystem::path& assets, Typesetter&)
-      : m_Gpu{PictureCache(assets / "pictures")} {}
+  explicit FrameRenderer(const std::filesystem::path& assets);
+  ~FrameRenderer();
 
   DrawStats Draw(World& world, Size screen);
   /// An area of the last frame, in pixels from the bottom left.
   Bitmap ReadPixels(Rect area) const;
   void CopyToWindow() const;
-  void Finish() const { glFinish(); }
+  /// Waits until the last frame is drawn to the end.
+  void Finish() const;
 
  private:
-  void BindTarget(Size screen);
+  class Passes;
 
-  Gpu m_Gpu;
-  CanvasPass m_CanvasPass{m_Gpu};
-  FramebufferName m_Framebuffer;
-  std::optional<Texture> m_Frame;
+  std::unique_ptr<Passes> m_Passes;
 };
 
 }  // namespace tarnwick

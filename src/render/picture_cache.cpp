@@ -28,6 +28,8 @@ GLenum WrapAlong(const Bitmap& bitmap, int axis) {
   return seam <= anywhere * kSeamTolerance ? GL_REPEAT : GL_MIRRORED_REPEAT;
 }
 
+}  // namespace
+
 bool HasAlpha(const Bitmap& bitmap) {
   // The seams between a drawing's shapes let a little through, which nobody meant.
   constexpr int kNearlyOpaque = 160;
@@ -36,8 +38,6 @@ bool HasAlpha(const Bitmap& bitmap) {
   }
   return false;
 }
-
-}  // namespace
 
 Sampling TilingOf(const Bitmap& bitmap) { return {true, WrapAlong(bitmap, 0), WrapAlong(bitmap, 1)}; }
 

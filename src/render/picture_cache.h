@@ -36,6 +36,9 @@ class PictureCache {
   Pictures m_Tiled;
 };
 
+/// Whether the picture was drawn to let its background through.
+bool HasAlpha(const Bitmap& bitmap);
+
 /// Repeats along each axis on which the picture's opposite edges meet. Otherwise, as with noise, it is
 /// mirrored, which leaves no seam.
 Sampling TilingOf(const Bitmap& bitmap);

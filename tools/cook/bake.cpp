@@ -6,6 +6,8 @@
 #include "engine/base/hash.h"
 #include "engine/scene/renderer.h"
 #include "engine/view/light.h"
+#include "render/mesh/lit_mesh.h"
+#include "render/scene/area_map.h"
 
 namespace tarnwick::cook {
 namespace {
@@ -20,15 +22,16 @@ struct Place {
 };
 
 std::map<const Area*, Place> SortIntoPlaces(World& world) {
+  const AreaMap areas(world);
   std::map<const Area*, Place> places;
   for (const Renderer* renderer : world.All<Renderer>()) {
     if (!renderer->GetModel()) continue;
-    const Vec3 center = TransformPoint(renderer->Self().WorldMatrix(), renderer->GetModel()->bounds.Center());
-    places[Area::At(world, center)].renderers.push_back(renderer);
+    const Bounds box = renderer->GetModel()->bounds.Transformed(renderer->Self().WorldMatrix());
+    places[areas.Holding(box)].renderers.push_back(renderer);
   }
   for (const Light* light : world.All<Light>()) {
-    const Lamp lamp{light->Position(), light->color * light->strength, light->Self().IsActive()};
-    places[Area::At(world, lamp.position)].lamps.push_back(lamp);
+    const Lamp lamp{light->Position(), Linear(light->color) * light->strength, light->Self().IsActive()};
+    places[areas.Holding(lamp.position)].lamps.push_back(lamp);
   }
   return places;
 }
@@ -74,7 +77,7 @@ class Baker {
 
   // Movable things are left out, so that a change to one of them bakes nothing else.
   uint64_t PlaceKey(const Place& place, const Ambience& ambience) {
-    Hasher key = Hasher().Add(ambience);
+    Hasher key = Hasher().Add(ambience.key).Add(ambience.keyStrength);
     for (const Lamp& lamp : place.lamps) key.Add(lamp.position).Add(lamp.color).Add(lamp.isLit);
     for (const Renderer* renderer : place.renderers) {
       if (renderer->IsFixed()) key.Add(ModelKey(*renderer->GetModel()));

@@ -4,7 +4,6 @@
 
 #include "cook/swatches.h"
 #include "engine/base/hash.h"
-#include "engine/view/area.h"
 #include "engine/view/portrait.h"
 #include "platform/png.h"
 #include "render/gl/program.h"
@@ -67,7 +66,7 @@ void Cook(Stage& stage, const Template& sitter, uint64_t key, Shelf& shelf) {
 int CookPortraits(const Folders& folders, Stage& emptyStage) {
   Shelf shelf(folders, "portraits");
   Swatches swatches(folders.assets);
-  const Hasher studio = Hasher().Add(kPortraitVersion).Add(HashOfShaders()).Add(Ambience());
+  const Hasher studio = Hasher().Add(kPortraitVersion).Add(HashOfShaders());
   for (const auto& entry : emptyStage.GetWorld().Content().All()) {
     if (!HasPortrait(entry.second.root)) continue;
     Hasher key = studio;

@@ -3,8 +3,13 @@
 #include "cook/parallel.h"
 #include "engine/shapes/meshing.h"
 
+#include "render/mesh/lit_mesh.h"
+
 namespace tarnwick::cook {
 namespace {
+
+constexpr float kKeyOnWalls = 0.2f;
+constexpr float kKeyOnFloors = 0.3f;
 
 constexpr float kKeyReach = 100;
 constexpr float kLampRadius = 0.3f;
@@ -24,12 +29,15 @@ Vec3 Falloff(const Lamp& lamp, const Vertex& vertex) {
 Surroundings::Surroundings(Body scenery, const Ambience& ambience, std::vector<Lamp> lamps)
     : m_Scenery(std::move(scenery)), m_Lamps(std::move(lamps)), m_Radiance(m_Scenery.vertices.size()) {
   const RayScene casters(m_Scenery.vertices, m_Scenery.casters);
-  const Vec3 keyFrom = Direction(ambience.keyFrom);
+  // The key light turns with the view, so its bounce is baked as if it came from above.
+  const Vec3 keyFrom = kUp;
+  const Vec3 key = Linear(ambience.key) * ambience.keyStrength;
   InParallel(m_Radiance.size(), [&](size_t index) {
     const Vertex& vertex = m_Scenery.vertices[index];
     const float facing = glm::dot(vertex.normal, keyFrom);
     const bool isLit = facing > 0 && !casters.IsBlocked(RayStart(vertex), keyFrom, kKeyReach);
-    m_Radiance[index] = vertex.tint * (ambience.key * (isLit ? facing : 0) + LampLight(vertex));
+    m_Radiance[index] =
+        vertex.tint * (key * (kKeyOnWalls + (isLit ? facing * kKeyOnFloors : 0)) + LampLight(vertex));
   });
 }
 

@@ -1,4 +1,5 @@
 -- The tower's ground plan, and ways to say where something stands in it.
+local C = require "lib.component"
 local palette = require "lib.palette"
 local place = require "lib.place"
 local vector = require "lib.vector"
@@ -41,6 +42,12 @@ function plan.storey(name)
   -- As a camera of that `yaw` sees it: `ahead` of the axis and to the `right`, facing the camera.
   function storey.seen(yaw, right, ahead, node, up)
     return place.at(vector.turn({ right, storey.floor + (up or 0), ahead }, yaw), node, yaw)
+  end
+
+  -- The box in which the storey's light holds, named like it; `light` has further settings of the Area.
+  function storey.area(light)
+    local box = { center = { 0, storey.floor + storey.height / 2, 0 }, size = { 24.6, storey.height + 0.9, 24 } }
+    return { name = name, C.Area(box, light or {}) }
   end
 
   return storey

@@ -1,27 +1,38 @@
 #include "engine/view/area.h"
 
-#include "engine/scene/description.h"
-#include "engine/scene/world.h"
-
 namespace tarnwick {
 
-const Area* Area::At(World& world, Vec3 point) {
-  const Area* smallest = nullptr;
-  for (const Area* area : world.All<Area>()) {
-    if (!area->Box().Contains(point)) continue;
-    if (!smallest || glm::length(area->size) < glm::length(smallest->size)) smallest = area;
-  }
-  return smallest;
+void Area::Sight::Describe(Description& d) {
+  d.Setting(FIELD(area));
+  d.Setting(FIELD(center));
+  d.Setting(FIELD(size));
 }
 
 void Area::Describe(Description& d) {
-  auto& [sky, ground, key, keyFrom] = ambience;
   d.Setting(FIELD(center));
   d.Setting(FIELD(size));
-  d.Setting(FIELD(sky));
-  d.Setting(FIELD(ground));
-  d.Setting(FIELD(key));
-  d.Setting(FIELD(keyFrom));
+  d.Setting(FIELD(sees));
+  d.Setting("sky", ambience.sky);
+  d.Setting("ground", ambience.ground);
+  d.Setting("key", ambience.key);
+  d.Setting("keyStrength", ambience.keyStrength);
+  d.Setting("keyYaw", ambience.keyYaw);
+  d.Setting("keyElevation", ambience.keyElevation);
+  d.Setting("keyFollowsView", ambience.keyFollowsView);
+  d.Setting("keyBeyondPool", ambience.keyBeyondPool);
+  d.Setting("haze", ambience.haze);
+  d.Setting("hazeDistance", ambience.hazeDistance);
+  d.Setting("unlit", m_Unlit);
+  d.Setting("lampsToFill", m_LampsToFill);
+  d.Requires(m_LampsToFill > 0, "lampsToFill must be above 0");
+}
+
+Bounds Area::WorldBox(Vec3 boxCenter, Vec3 boxSize) const {
+  return Bounds{boxCenter - boxSize / 2.0f, boxCenter + boxSize / 2.0f}.Transformed(Self().WorldMatrix());
+}
+
+float Area::Brightness(float burningLamps) const {
+  return glm::mix(m_Unlit, 1.0f, std::min(burningLamps / m_LampsToFill, 1.0f));
 }
 
 }  // namespace tarnwick

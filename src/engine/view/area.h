@@ -5,27 +5,48 @@
 
 namespace tarnwick {
 
-/// The light that fills a place. Colours are linear.
+/// The light that fills a place, lamps apart. The defaults are those of a warm hall.
 struct Ambience {
-  Vec3 sky{0.27f, 0.29f, 0.44f};
-  Vec3 ground{0.30f, 0.21f, 0.19f};
-  Vec3 key{1.2f, 1.04f, 0.84f};
-  Vec3 keyFrom{-0.45f, 0.8f, -0.4f};  ///< The way towards the key light.
+  Color sky = Color::Hex(0x858AA9);     ///< From above.
+  Color ground = Color::Hex(0x8C756F);  ///< From below.
+  Color key = Color::Hex(0xFFEED5);     ///< The one light that casts shadows.
+  float keyStrength = 1.2f;
+  float keyYaw = -140;  ///< Where it stands, seen from what it lights.
+  float keyElevation = 43;
+  bool keyFollowsView = true;  ///< Its yaw counts from the camera's, so every wall is lit alike.
+  float keyBeyondPool = 0.2f;  ///< The share of it that is left far from what the camera looks at.
+  Color haze = kBlack;
+  float hazeDistance = 0;  ///< At which two thirds of a thing's colour is haze; 0 for clear air.
 };
 
-/// A box of the world with a light of its own: a storey, the cottage, the open air.
+/// A box of the world with a light of its own. Models, lamps and cameras belong to the smallest one that
+/// holds them, and a camera draws only its own area and those seen from there.
 class Area : public Component {
  public:
-  /// The smallest area around a point; null if there is none.
-  static const Area* At(World& world, Vec3 point);
+  /// Another area, by its object's name. With a size, it shows only through that box.
+  struct Sight {
+    std::string area;
+    Vec3 center{0};
+    Vec3 size{0};
+
+    void Describe(Description& d);
+  };
 
   void Describe(Description& d) override;
 
-  Bounds Box() const { return {center - size / 2.0f, center + size / 2.0f}; }
+  /// A box given relative to this object, in the world.
+  Bounds WorldBox(Vec3 boxCenter, Vec3 boxSize) const;
+  /// How much of its ambience shows while this many of its lamps burn.
+  float Brightness(float burningLamps) const;
 
-  Vec3 center{0};  ///< In the world.
+  Vec3 center{0};
   Vec3 size{1};
   Ambience ambience;
+  std::vector<Sight> sees;
+
+ private:
+  float m_Unlit = 1;
+  float m_LampsToFill = 1;
 };
 
 }  // namespace tarnwick

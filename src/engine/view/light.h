@@ -1,23 +1,30 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/scene/description.h"
 
 namespace tarnwick {
 
-/// A point of light in its area, which falls off as 1 / (1 + distance squared) while its object is active.
+/// A lamp that lights its area while its object is active, and fades in and out. The defaults are a
+/// brazier's.
 class Light : public Component {
  public:
   void Describe(Description& d) override {
     d.Setting(FIELD(color));
     d.Setting(FIELD(strength));
+    d.Setting(FIELD(reach));
+    d.Setting(FIELD(flicker));
+    d.Setting(FIELD(bowl));
     d.Setting(FIELD(offset));
+    d.Requires(reach > 0, "reach must be above 0");
   }
 
   Vec3 Position() const { return TransformPoint(Self().WorldMatrix(), offset); }
 
-  Vec3 color{1, 0.6f, 0.25f};  ///< Linear.
-  float strength = 3.4f;
+  Color color = Color::Hex(0xFFAD5C);
+  float strength = 13;
+  float reach = 1;    ///< The distance at which it has fallen to half.
+  float flicker = 0;  ///< 1 for an open fire.
+  float bowl = 0;     ///< The share of it that is kept from what lies right below.
   Vec3 offset{0};
 };
 

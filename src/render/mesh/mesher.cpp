@@ -1,0 +1,123 @@
+#include "render/mesh/mesher.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace tarnwick {
+namespace {
+
+constexpr float kSmallestChunk = 2.5f;
+constexpr float kMostChunksAcross = 14;
+constexpr size_t kFewTriangles = 200;
+
+Surface SurfaceOf(const Material& material) {
+  const bool clear =
+      material.finish == Finish::Ice || material.finish == Finish::Glass || material.color.a < 1;
+  const bool casts = material.castsShadow && !clear && material.finish != Finish::Glow;
+  return {material.finish, casts, clear, material.picture};
+}
+
+BakedLight TakeFirst(std::span<const BakedLight>& light) {
+  if (light.empty()) return {};
+  return std::exchange(light, light.subspan(1)).front();
+}
+
+void Append(const Piece& piece, std::span<const BakedLight>& light, MeshPart& part) {
+  const Mesh mesh = piece.shape->BuildMesh();
+  const Placement placement(piece.matrix);
+  const Material& material = *piece.material;
+  placement.AppendTriangles(mesh.indices, part.vertices.size(), part.indices);
+  for (const Vertex& vertex : mesh.vertices) {
+    const BakedLight baked = TakeFirst(light);
+    part.vertices.push_back({.position = placement.Position(vertex.position),
+                             .normal = placement.Normal(vertex.normal),
+                             .uv = vertex.uv,
+                             .paint = Vec4(Linear(material.color) * vertex.tint, material.shine),
+                             .surroundings = ToBytes({glm::sqrt(baked.bounce), baked.openness}),
+                             .lampsSeen = baked.lampsSeen,
+                             .glaze = ToBytes({0, 0, 0, material.color.a})});
+    part.bounds.Add(part.vertices.back().position);
+  }
+}
+
+/// The first corner of each triangle, by the cell of a grid that the triangle lies in.
+std::map<std::array<int, 3>, std::vector<size_t>> TrianglesByCell(const MeshPart& part) {
+  const Vec3 extent = part.bounds.Extent();
+  const float side = std::max(kSmallestChunk, std::max({extent.x, extent.y, extent.z}) / kMostChunksAcross);
+  std::map<std::array<int, 3>, std::vector<size_t>> cells;
+  for (size_t corner = 0; corner < part.indices.size(); corner += 3) {
+    const glm::ivec3 cell = (part.vertices[part.indices[corner]].position - part.bounds.min) / side;
+    cells[{cell.x, cell.y, cell.z}].push_back(corner);
+  }
+  return cells;
+}
+
+MeshPart Extract(const MeshPart& part, std::span<const size_t> triangles, std::vector<uint32_t>& newIndex) {
+  constexpr uint32_t kNotTaken = ~0U;
+  MeshPart chunk{part.surface};
+  newIndex.assign(part.vertices.size(), kNotTaken);
+  for (const size_t first : triangles) {
+    for (const uint32_t index : std::span(part.indices).subspan(first, 3)) {
+      if (newIndex[index] == kNotTaken) {
+        newIndex[index] = static_cast<uint32_t>(chunk.vertices.size());
+        chunk.vertices.push_back(part.vertices[index]);
+        chunk.bounds.Add(part.vertices[index].position);
+      }
+      chunk.indices.push_back(newIndex[index]);
+    }
+  }
+  return chunk;
+}
+
+bool IsWorthSplitting(const MeshPart& part) {
+  const bool small =
+      part.indices.size() < kFewTriangles * 3 && glm::length(part.bounds.Extent()) < 3 * kSmallestChunk;
+  // Translucent shapes blend in the order that they were written in.
+  return !small && !part.surface.translucent;
+}
+
+}  // namespace
+
+// The cofactors turn normals as the inverse transpose does, and exist for a flattened object too.
+Placement::Placement(const Mat4& matrix)
+    : m_Linear(matrix),
+      m_Offset(matrix[3]),
+      m_Mirrors(glm::determinant(m_Linear) < 0),
+      m_Normals(glm::mat3(glm::cross(m_Linear[1], m_Linear[2]), glm::cross(m_Linear[2], m_Linear[0]),
+                          glm::cross(m_Linear[0], m_Linear[1])) *
+                (m_Mirrors ? -1.0f : 1.0f)) {}
+
+void Placement::AppendTriangles(std::span<const uint32_t> indices, size_t firstVertex,
+                                std::vector<uint32_t>& to) const {
+  const auto added = to.insert(to.end(), indices.begin(), indices.end());
+  std::for_each(added, to.end(), [&](uint32_t& index) { index += static_cast<uint32_t>(firstVertex); });
+  if (!m_Mirrors) return;
+  for (auto triangle = added; triangle != to.end(); triangle += 3) std::swap(triangle[1], triangle[2]);
+}
+
+LitMesh MeshModel(const Model& model, std::span<const BakedLight> light) {
+  LitMesh mesh;
+  for (const Piece& piece : model.pieces) {
+    const Surface surface = SurfaceOf(*piece.material);
+    const auto part = std::ranges::find(mesh, surface, &MeshPart::surface);
+    Append(piece, light, part != mesh.end() ? *part : mesh.emplace_back(MeshPart{surface}));
+  }
+  return mesh;
+}
+
+LitMesh SplitIntoChunks(const LitMesh& mesh) {
+  LitMesh chunks;
+  std::vector<uint32_t> scratch;
+  for (const MeshPart& part : mesh) {
+    if (!IsWorthSplitting(part)) {
+      chunks.push_back(part);
+      continue;
+    }
+    for (const auto& [cell, triangles] : TrianglesByCell(part))
+      chunks.push_back(Extract(part, triangles, scratch));
+  }
+  return chunks;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/bounds.h"
+
+namespace tarnwick {
+
+/// All of a view, in the coordinates that a projection gives.
+inline constexpr Rect kWholeView{Vec2(-1), Vec2(1)};
+
+/// The space that is seen through a window of a view.
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& viewProjection, Rect window = kWholeView);
+
+  /// Errs on the side of yes.
+  bool Touches(const Bounds& bounds) const;
+
+ private:
+  std::array<Vec4, 5> m_Planes;
+};
+
+/// The window of the view that a box covers: all of it, if the box reaches past the eye.
+Rect WindowOn(const Bounds& box, const Mat4& viewProjection);
+
+/// The smallest rectangle around both. An empty one counts for nothing.
+Rect Union(const Rect& a, const Rect& b);
+
+}  // namespace tarnwick

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "render/gl/program.h"
+#include "render/scene/attention.h"
+#include "render/scene/lamps.h"
+
+namespace tarnwick {
+
+/// The light of one area, or of the studio, for one view.
+class Lighting {
+ public:
+  Lighting(const Area* area, const View& view, const Attention& attention, Lamps::Burning lamps);
+
+  const Mat4& ShadowFraming() const { return m_ShadowFraming; }
+  bool IsHazy() const { return m_Ambience.hazeDistance > 0; }
+  void SetUniforms(Program& program) const;
+
+ private:
+  const Ambience& m_Ambience;
+  Lamps::Burning m_Lamps;
+  float m_Brightness;
+  Vec3 m_TowardsKey;
+  Vec3 m_PoolCenter;
+  float m_PoolRadius;
+  float m_ShadowRadius;
+  Mat4 m_ShadowFraming;
+};
+
+/// The direction of a yaw, raised by so many degrees.
+inline Vec3 Heading(float yaw, float elevation) { return FromEuler({-elevation, yaw, 0}) * kForward; }
+
+}  // namespace tarnwick

@@ -1,0 +1,72 @@
+#include "render/scene/model_tracker.h"
+
+#include "engine/base/hash.h"
+#include "engine/scene/world.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr double kRestlessSeconds = 2;
+
+bool IsShown(const Renderer& renderer, uint32_t layerMask) {
+  return renderer.IsActive() && renderer.GetModel() && renderer.GetColor().a > 0 &&
+         (layerMask >> renderer.Self().Layer() & 1) != 0;
+}
+
+}  // namespace
+
+void ModelTracker::Survey(World& world, uint32_t layerMask, const AreaMap& areas) {
+  m_Time = world.Time();
+  m_ByArea.clear();
+  std::erase_if(m_Entries, [](const auto& entry) { return !entry.second.renderer; });
+  for (Renderer* renderer : world.All<Renderer>()) {
+    if (!IsShown(*renderer, layerMask)) continue;
+    Entry& entry = Track(*renderer);
+    m_ByArea[areas.Holding(entry.bounds)].push_back(&entry);
+  }
+}
+
+ModelTracker::Entry& ModelTracker::Track(Renderer& renderer) {
+  const Look look{renderer.GetModel(), renderer.Self().WorldMatrix(), renderer.GetColor(),
+                  renderer.Emission()};
+  Entry& entry = m_Entries[&renderer];
+  if (entry.look == look) return entry;
+  if (entry.look.model) entry.restsFrom = m_Time + kRestlessSeconds;
+  if (entry.look.model != look.model) entry.mesh = nullptr;
+  entry.renderer = renderer;
+  entry.look = look;
+  entry.bounds = look.model->bounds.Transformed(look.matrix);
+  entry.parts.clear();
+  return entry;
+}
+
+PartList ModelTracker::PartsWithin(const Area* area, const Frustum& frustum) {
+  PartList found;
+  for (Entry* entry : m_ByArea[area]) {
+    if (!frustum.Touches(entry->bounds)) continue;
+    if (entry->parts.empty()) PlaceParts(*entry);
+    for (DrawnPart& part : entry->parts) {
+      part.restless = m_Time < entry->restsFrom;
+      if (frustum.Touches(part.bounds)) found.push_back(&part);
+    }
+  }
+  return found;
+}
+
+void ModelTracker::PlaceParts(Entry& entry) {
+  const auto& [model, matrix, color, emission] = entry.look;
+  if (!entry.mesh) entry.mesh = &m_Meshes.Get(*model);
+  const Hasher look = Hasher().Add(matrix).Add(color).Add(emission);
+  for (const MeshPart& mesh : *entry.mesh) {
+    entry.parts.push_back(
+        {.mesh = &mesh,
+         .matrix = matrix,
+         .bounds = mesh.bounds.Transformed(matrix),
+         .color = color,
+         .emission = emission,
+         .picture = mesh.surface.picture.empty() ? nullptr : &m_Pictures.GetTiled(mesh.surface.picture),
+         .stamp = Hasher(look).Add(&mesh).Result()});
+  }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/scene/renderer.h"
+#include "render/gpu.h"
+#include "render/mesh/mesh_library.h"
+#include "render/scene/area_map.h"
+#include "render/scene/drawn_part.h"
+#include "render/scene/frustum.h"
+
+namespace tarnwick {
+
+/// Follows the world's models from frame to frame, and works out their parts anew only when they change.
+class ModelTracker {
+ public:
+  ModelTracker(std::filesystem::path assets, PictureCache& pictures)
+      : m_Meshes(std::move(assets)), m_Pictures(pictures) {}
+
+  /// Sorts the shown models of some layers into their areas.
+  void Survey(World& world, uint32_t layerMask, const AreaMap& areas);
+  /// They hold until the next survey.
+  PartList PartsWithin(const Area* area, const Frustum& frustum);
+
+ private:
+  struct Look {
+    const Model* model = nullptr;
+    Mat4 matrix{1};
+    Color color;
+    Color emission;
+
+    bool operator==(const Look&) const = default;
+  };
+
+  struct Entry {
+    Ref<Renderer> renderer;
+    Look look;
+    Bounds bounds;
+    double restsFrom = 0;
+    const LitMesh* mesh = nullptr;
+    std::vector<DrawnPart> parts;  ///< Empty until they are wanted.
+  };
+
+  Entry& Track(Renderer& renderer);
+  void PlaceParts(Entry& entry);
+
+  MeshLibrary m_Meshes;
+  PictureCache& m_Pictures;
+  double m_Time = 0;
+  std::unordered_map<const Renderer*, Entry> m_Entries;
+  std::map<const Area*, std::vector<Entry*>> m_ByArea;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,109 @@
+#include "render/scene/scene_pass.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+
+namespace tarnwick {
+namespace {
+
+/// Space is left-handed, so the outside of a triangle winds clockwise on the screen.
+void StartSolidDrawing() {
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+}
+
+void Clear(const MultisampleTarget& target, const Shot& shot, Color background) {
+  target.Use(shot.view.viewport);
+  glClearColor(background.r, background.g, background.b, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+const Sky* SkyOf(std::span<const AreaMap::Seen> seen) {
+  for (const auto& [area, window] : seen) {
+    if (const Sky* sky = area ? area->Self().TryGet<Sky>() : nullptr) return sky;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& target) {
+  World& world = camera.GetWorld();
+  const AreaMap areas = camera.Sees(0) ? AreaMap(world) : AreaMap();
+  const std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, shot.ViewProjection());
+  m_Models.Survey(world, shot.view.layerMask, areas);
+
+  StartSolidDrawing();
+  const std::vector<LitArea> lit = LightAreas(camera, shot, areas, seen);
+  shot.alphaByDepth = shot.isOverlay ? Vec2(0, 1) : m_Cameras[&camera].attention.SoftnessByDepth();
+  Clear(target, shot, camera.background.value_or(kBlack));
+  for (const LitArea& area : lit) m_Surfaces.DrawSolid(shot, area);
+  if (const Sky* sky = SkyOf(seen)) m_Covers.DrawSky(*sky, shot);
+  DrawBlended(world, shot, lit);
+  glDisable(GL_DEPTH_TEST);
+  return shot;
+}
+
+std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
+                                           std::span<const AreaMap::Seen> seen) {
+  std::vector<PartList> parts;
+  PartList all;
+  for (const auto& [area, window] : seen) {
+    parts.push_back(m_Models.PartsWithin(area, Frustum(shot.ViewProjection(), window)));
+    all.insert(all.end(), parts.back().begin(), parts.back().end());
+  }
+  auto& [attention, shadows, drawn] = m_Cameras[&camera];
+  drawn = true;
+  attention.Follow(shot.view, all, camera.GetWorld().Time());
+  if (camera.Sees(0)) m_Lamps.Follow(camera.GetWorld(), attention.HasCut());
+  std::erase_if(shadows, [&](const auto& map) {
+    return std::ranges::count(seen, map.first, &AreaMap::Seen::area) == 0;
+  });
+
+  std::vector<LitArea> lit;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    if (parts[i].empty()) continue;
+    const Area* area = seen[i].area;
+    Lighting lighting(area, shot.view, attention, m_Lamps.In(area, areas, attention.Center()));
+    UpdateShadows(area, lighting.ShadowFraming(), shadows[area]);
+    lit.push_back({std::move(parts[i]), std::move(lighting), shadows[area].Depths()});
+  }
+  return lit;
+}
+
+void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, ShadowMap& shadows) {
+  PartList casters = m_Models.PartsWithin(area, Frustum(framing));
+  std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2, 2);
+  shadows.Update(framing, casters, m_DepthOnly, m_Batches, m_Gpu.stats);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// Where alpha is softness, what is blended in keeps the softness of what lies behind it, but sparks are
+// sharp.
+void ScenePass::DrawBlended(World& world, const Shot& shot, std::span<const LitArea> areas) {
+  const GLenum cover = shot.isOverlay ? GL_ONE : GL_ZERO;
+  glEnable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (!shot.isOverlay) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  for (auto area = areas.rbegin(); area != areas.rend(); ++area) m_Surfaces.DrawBlended(shot, *area);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, cover, GL_ONE_MINUS_SRC_ALPHA);
+  m_Particles.Draw(world, shot.view);
+}
+
+void ScenePass::EndFrame() {
+  m_Batches.EndFrame();
+  std::erase_if(m_Cameras, [](const auto& camera) { return !camera.second.drawn; });
+  for (auto& [camera, memory] : m_Cameras) memory.drawn = false;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+#include "engine/scene/camera.h"
+#include "render/particle_pass.h"
+#include "render/scene/cover_passes.h"
+#include "render/scene/model_tracker.h"
+#include "render/scene/shadow_map.h"
+#include "render/scene/surface_pass.h"
+
+namespace tarnwick {
+
+/// Draws what a camera sees: models in the light of their areas, the sky and particles. A camera that is
+/// blind to layer 0 sees its models in the light of a studio.
+class ScenePass {
+ public:
+  ScenePass(const std::filesystem::path& assets, Gpu& gpu, CoverPasses& covers)
+      : m_Gpu(gpu), m_Covers(covers), m_Models(assets, gpu.pictures) {}
+
+  /// Gives the shot with its softness worked out.
+  Shot Draw(const Camera& camera, Shot shot, const MultisampleTarget& target);
+  /// Lets go of what the frame did not use.
+  void EndFrame();
+
+ private:
+  struct CameraMemory {
+    Attention attention;
+    std::map<const Area*, ShadowMap> shadows;
+    bool drawn = false;
+  };
+
+  std::vector<LitArea> LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
+                                  std::span<const AreaMap::Seen> seen);
+  void UpdateShadows(const Area* area, const Mat4& framing, ShadowMap& shadows);
+  void DrawBlended(World& world, const Shot& shot, std::span<const LitArea> areas);
+
+  Gpu& m_Gpu;
+  CoverPasses& m_Covers;
+  ModelTracker m_Models;
+  Lamps m_Lamps;
+  BatchCache m_Batches;
+  SurfacePass m_Surfaces{m_Batches, m_Gpu.stats};
+  ParticlePass m_Particles{m_Gpu};
+  Program m_DepthOnly{"depth"};
+  std::map<const Camera*, CameraMemory> m_Cameras;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,79 @@
+#include "render/scene/shadow_map.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "render/scene/frustum.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kSize = 2048;
+constexpr float kLeastReach = 14;
+
+Rect ToTexels(Rect window) {
+  return {glm::floor((window.min + 1.0f) * (kSize / 2.0f)), glm::ceil((window.max + 1.0f) * (kSize / 2.0f))};
+}
+
+}  // namespace
+
+ShadowMap::ShadowMap() : m_Target(Size(kSize), GL_DEPTH_COMPONENT16) {
+  Depths().Bind();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  m_Target.Use(m_Target.Whole());
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+// The size changes in steps and the middle moves by whole texels, so that edges do not crawl as the camera
+// moves.
+Mat4 ShadowMap::Framing(Vec3 towardsLight, Vec3 center, float radius) {
+  const float half = std::exp2(std::ceil(std::log2(radius) * 3) / 3);
+  const float texel = 2 * half / kSize;
+  const float reach = kLeastReach + 2 * half;
+  const Mat4 turn = glm::lookAt(Vec3(0), -towardsLight, kUp);
+  const Vec3 middle = glm::round(TransformPoint(turn, center) / texel) * texel;
+  return glm::ortho(-half, half, -half, half, -reach, reach) * glm::translate(Mat4(1), -middle) * turn;
+}
+
+void ShadowMap::Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
+                       DrawStats& stats) {
+  const Rect patch = TakeChanges(framing, casters);
+  if (patch.IsEmpty()) return;
+  Clear(patch);
+  depthOnly.Use();
+  depthOnly.Set("uViewProjection", framing);
+  std::array<PartList, 2> byRest;
+  for (const DrawnPart* caster : casters) {
+    if (!m_Footprints[caster->stamp].Intersection(patch).IsEmpty())
+      byRest[caster->restless].push_back(caster);
+  }
+  for (const PartList& parts : byRest) {
+    if (!parts.empty()) batches.Draw(parts, stats);
+  }
+}
+
+Rect ShadowMap::TakeChanges(const Mat4& framing, const PartList& casters) {
+  const bool reframed = std::exchange(m_Framing, framing) != framing;
+  Footprints before = std::exchange(m_Footprints, {});
+  if (reframed) before = {{0, m_Target.Whole()}};
+  Rect changed;
+  for (const DrawnPart* caster : casters) {
+    if (auto same = before.extract(caster->stamp)) {
+      m_Footprints.insert(std::move(same));
+    } else {
+      changed = Union(changed, m_Footprints[caster->stamp] = ToTexels(WindowOn(caster->bounds, framing)));
+    }
+  }
+  for (const auto& [stamp, gone] : before) changed = Union(changed, gone);
+  return changed;
+}
+
+// The border stays clear, so that all beyond the map is lit.
+void ShadowMap::Clear(Rect patch) {
+  m_Target.Use(m_Target.Whole());
+  if (patch != m_Target.Whole()) ClipTo(patch);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  ClipTo(patch.Intersection({Vec2(2), Vec2(kSize - 2)}));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "render/gl/program.h"
+#include "render/gl/target.h"
+#include "render/scene/batch_cache.h"
+
+namespace tarnwick {
+
+/// The depths of things as a key light sees them. Only the patch in which something changed is drawn again.
+class ShadowMap {
+ public:
+  ShadowMap();
+
+  /// From the world to the map of a light that shines from a direction on a ball.
+  static Mat4 Framing(Vec3 towardsLight, Vec3 center, float radius);
+
+  void Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
+              DrawStats& stats);
+  const Texture& Depths() const { return m_Target.Contents(); }
+
+ private:
+  using Footprints = std::unordered_map<uint64_t, Rect>;
+
+  Rect TakeChanges(const Mat4& framing, const PartList& casters);
+  void Clear(Rect patch);
+
+  TextureTarget m_Target;
+  Mat4 m_Framing{0};
+  Footprints m_Footprints;  ///< Where each caster lies in the map, by its stamp.
+};
+
+}  // namespace tarnwick
