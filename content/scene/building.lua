@@ -39,8 +39,11 @@ local function merge_gimmick(into, share)
 end
 
 local gimmicks = { name = "ShikakeObj" }
-local room_settings = {}
-local room = { name = "Room", tag = "RoomController", gimmicks }
+local controller = C.RoomController(require "scene.story")
+local room = {
+  name = "Room", tag = "RoomController", controller, gimmicks,
+  { name = "Footsteps", C.AudioSource{ clip = "mouse_steps", loop = true } },
+}
 local takeables = {}
 local gimmick_named = {}
 
@@ -54,9 +57,11 @@ for _, name in ipairs(AREAS) do
     end
     merge_gimmick(gimmick_named[share.name], share)
   end
-  merge_settings(room_settings, area.room or {})
+  merge_settings(controller, area.room or {})
   for item, path in pairs(area.takeables or {}) do takeables[#takeables + 1] = { item = item, path = path } end
 end
+
+require("scene.stand_ins")(room, controller, gimmicks, gimmick_named)
 
 -- Screens bring their own views; page sets add those that only a hint uses.
 local cameras, row_taken = {}, {}
