@@ -34,6 +34,8 @@ local hub = {
     m_SwipeSetumeiBoardTemplate = "Board/Swipe",
     m_ZoomItemCameraBoardTemplate = "ZoomItemCameraBoard",
     m_ZoomItemBookBoardTemplate = "ZoomItemBookBoard",
+    m_DebugUITemplate = "Debug/Overlay",
+    m_TestSkipBoardTemplate = "Board/TestSkip",
   },
   C.Links(require "ui.addresses"),
 }

@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "core/components.h"
+#include "devtools/components.h"
 #include "engine/components.h"
 #include "room/components.h"
 #include "ui/components.h"
@@ -13,6 +14,7 @@ ComponentRegistry GameComponents() {
   AddCoreComponents(classes);
   AddRoomComponents(classes);
   AddUiComponents(classes);
+  AddDevtoolsComponents(classes);
   return classes;
 }
 

@@ -1,6 +1,7 @@
 #include "interface_fixture.h"
 
 #include "core/components.h"
+#include "devtools/components.h"
 #include "engine/canvas/image.h"
 #include "ui/components.h"
 #include "ui/hints/floor_sprites.h"
@@ -13,6 +14,7 @@ std::vector<std::string> g_Heard;
 constexpr std::string_view kPreamble = R"lua(
   local camera, ui = require "lib.camera", require "ui"
   local addresses, consent, templates = ui.controllers[1][2], ui.controllers[3], {}
+  local application = C.ApplicationController { setVersionNo = 123, setBuildNo = 45 }
 )lua";
 
 constexpr std::string_view kScene = R"lua(
@@ -24,7 +26,7 @@ constexpr std::string_view kScene = R"lua(
     { tag = "PosData", C.PosData { m_CameraPosData = { sheets = { { list = {
       row(1, 50), row(999, 60), row(100, 25.23), row(280, 35.04), row(700, 0.4), row(900, -5),
     } } } } } },
-    { tag = "ApplicationController", C.ApplicationController { setVersionNo = 123, setBuildNo = 45 } },
+    { tag = "ApplicationController", application },
     require("scene.sound").mixer,
     stand_in("PanelWall", { "ClearScreen", "DispScreen", "UnDispScreen", "DispMoveButton", "UnDispMoveButton" },
       { name = "PanelWallCanvas", { name = "Screen", { name = "Unit", tag = "UnitShikake" }, { name = "Area" } } }),
@@ -72,6 +74,7 @@ class StandIn : public Component, public FloorSprites {
 InterfaceTest::InterfaceTest(std::string_view lua)
     : scene(std::string(kPreamble).append(lua).append(kScene), EmptiedModules()) {
   AddCoreComponents(scene.classes);
+  AddDevtoolsComponents(scene.classes);
   AddUiComponents(scene.classes);
   scene.classes.Add<StandIn>();
   g_Heard.clear();

@@ -15,7 +15,8 @@ class InterfaceTest : public testing::Test {
  protected:
   using Messages = std::vector<std::string>;
 
-  /// `lua` may change `addresses`, `consent` (the components of the AdController) and add `templates`.
+  /// `lua` may change `application`, `addresses`, `consent` (the components of the AdController) and add
+  /// `templates`.
   explicit InterfaceTest(std::string_view lua = "");
 
   /// Starts the game on the services as the test has prepared them, and waits for the title.

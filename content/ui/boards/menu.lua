@@ -14,9 +14,11 @@ local function entry(row, name, icon, phrase, style)
   }
 end
 
-local function debug_entry(name, text, x)
+-- One of a row of five. With a `component` it answers its own tap, or else the menu does.
+local function debug_entry(column, name, text, component)
   return parts.text_button {
-    name = name, text = text, style = "cream", size = { 212, 78 }, pos = { x, 0 }, target = "../..",
+    name = name, text = text, style = "cream", size = { 100, 78 }, fontSize = 21, pos = { (column - 3) * 100, 0 },
+    target = component and "." or "../..", component,
   }
 end
 
@@ -33,7 +35,11 @@ local menu = parts.board {
   entry(6, "GoTitleButton", "home", "menu.go_title", "cream"),
   canvas.group {
     name = "GrpDebugButton", pos = { 0, row_height(4) },
-    debug_entry("TestSkipButton", "Skip", -114), debug_entry("IconButton", "Icon", 114),
+    debug_entry(1, "TestSkipButton", "Skip"),
+    debug_entry(2, "SaveButton", "Save", C.DebugSaveButton {}),
+    debug_entry(3, "LoadButton", "Load", C.DebugLoadButton { m_MenuBoardObj = "../.." }),
+    debug_entry(4, "DispButtonAreaButton", "Areas", C.DispButtonAreaButton {}),
+    debug_entry(5, "IconButton", "Icon"),
   },
   widgets.label { name = "Version", fontSize = 19, size = { 300, 28 }, pos = { 0, -338 } },
   parts.close_button(-396),

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class ComponentRegistry;
+
+void AddDevtoolsComponents(ComponentRegistry& classes);
+
+}  // namespace tarnwick
