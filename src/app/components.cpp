@@ -5,6 +5,7 @@
 #include "engine/components.h"
 #include "room/components.h"
 #include "ui/components.h"
+#include "units/components.h"
 
 namespace tarnwick {
 
@@ -15,6 +16,7 @@ ComponentRegistry GameComponents() {
   AddRoomComponents(classes);
   AddUiComponents(classes);
   AddDevtoolsComponents(classes);
+  AddUnitComponents(classes);
   return classes;
 }
 

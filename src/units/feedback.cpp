@@ -1,14 +1,20 @@
 #include "units/feedback.h"
 
 #include "core/state/game_record.h"
+#include "engine/scene/renderer.h"
 
 namespace tarnwick {
 
+Tween Push(Object& button, Vec3 offset) {
+  const Vec3 rest = button.LocalPosition();
+  button.SetLocalPosition(rest + offset);
+  return TweenGroup(button).AppendInterval(kHalfPressSeconds).Append(MoveTo(button, rest, kHalfPressSeconds));
+}
+
 Tween Pulse(Object& button, float size) {
-  constexpr float kEachWay = 0.05f;
   return TweenGroup(button)
-      .Append(ScaleTo(button, Vec3(size), kEachWay))
-      .Append(ScaleTo(button, Vec3(1), kEachWay));
+      .Append(ScaleTo(button, Vec3(size), kHalfPressSeconds))
+      .Append(ScaleTo(button, Vec3(1), kHalfPressSeconds));
 }
 
 Tween TurnDial(Component& puzzle, Object& dial, Axis axis, float from, float to) {
@@ -19,16 +25,20 @@ Tween TurnDial(Component& puzzle, Object& dial, Axis axis, float from, float to)
   return TweenShare(puzzle, 1.0f / 8, show).Ease(Ease::Linear);
 }
 
-void SetAngle(Object& object, Axis axis, float degrees) {
+Vec3 AngleAbout(Axis axis, float degrees) {
   Vec3 euler{0};
   euler[static_cast<int>(axis)] = degrees;
-  object.SetLocalEuler(euler);
+  return euler;
 }
+
+void SetAngle(Object& object, Axis axis, float degrees) { object.SetLocalEuler(AngleAbout(axis, degrees)); }
 
 void SetCoordinate(Object& object, Axis axis, float value) {
   Vec3 position = object.LocalPosition();
   position[static_cast<int>(axis)] = value;
   object.SetLocalPosition(position);
 }
+
+void Paint(Object& object, Color color) { object.Get<Renderer>()->SetColor(color); }
 
 }  // namespace tarnwick

@@ -2,6 +2,8 @@
 
 // The tweens that there are. Each starts at once. Poses are local unless the name says "World".
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -12,6 +14,8 @@
 namespace tarnwick {
 
 enum class Axis { X, Y, Z };
+
+constexpr std::array<std::string_view, 3> NamesOf(Axis) { return {"x", "y", "z"}; }
 
 Tween MoveTo(Object& object, Vec3 position, float seconds);
 /// Leaves the other two coordinates to whoever else moves them.

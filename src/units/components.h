@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class ComponentRegistry;
+
+void AddUnitComponents(ComponentRegistry& classes);
+
+}  // namespace tarnwick
