@@ -21,6 +21,8 @@ Json Settle(WindowlessGame& game, const Arguments& arguments);
 Json Shot(WindowlessGame& game, const Arguments& arguments);
 Json Stats(WindowlessGame& game, const Arguments& arguments);
 Json Targets(WindowlessGame& game, const Arguments& arguments);
+Json Step(WindowlessGame& game, const Arguments& arguments);
+Json Finish(WindowlessGame& game, const Arguments& arguments);
 Json Checkpoint(WindowlessGame& game, const Arguments& arguments);
 Json Jump(WindowlessGame& game, const Arguments& arguments);
 Json Set(WindowlessGame& game, const Arguments& arguments);
@@ -33,10 +35,13 @@ struct Command {
 };
 
 inline constexpr std::array kCommands{
-    Command{"tap", "X Y", Tap},      Command{"drag", "X1 Y1 X2 Y2", Drag},   Command{"wait", "SECONDS", Wait},
-    Command{"settle", "", Settle},   Command{"shot", "FILE", Shot},          Command{"stats", "", Stats},
-    Command{"targets", "", Targets}, Command{"checkpoint", "N", Checkpoint}, Command{"jump", "SCREEN", Jump},
-    Command{"set", "EVENT...", Set}, Command{"give", "ITEM...", Give},
+    Command{"tap", "X Y", Tap},       Command{"drag", "X1 Y1 X2 Y2", Drag},
+    Command{"wait", "SECONDS", Wait}, Command{"settle", "", Settle},
+    Command{"shot", "FILE", Shot},    Command{"stats", "", Stats},
+    Command{"targets", "", Targets},  Command{"step", "[EVENT]", Step},
+    Command{"finish", "", Finish},    Command{"checkpoint", "N", Checkpoint},
+    Command{"jump", "SCREEN", Jump},  Command{"set", "EVENT...", Set},
+    Command{"give", "ITEM...", Give},
 };
 
 /// Throws unless the whole word is a finite number.

@@ -12,6 +12,8 @@ class ItemCell : public GameComponent {
  public:
   void Describe(Description& d) override;
 
+  int ItemNo() const { return m_ItemNo; }
+
  protected:
   void Start() override { UnDispFrameImage(); }
 

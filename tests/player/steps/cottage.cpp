@@ -1,0 +1,7 @@
+#include "player/steps.h"
+
+namespace tarnwick {
+
+Steps CottageSteps() { return {}; }
+
+}  // namespace tarnwick

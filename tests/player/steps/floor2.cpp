@@ -1,0 +1,7 @@
+#include "player/steps.h"
+
+namespace tarnwick {
+
+Steps Floor2Steps() { return {}; }
+
+}  // namespace tarnwick
