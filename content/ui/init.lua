@@ -2,11 +2,10 @@
 local C = require "lib.component"
 local canvas = require "lib.canvas"
 
--- Layers are sorted on one scale with the cameras; the room's screens lie below, the item camera among them.
-local ORDER = { layers = 10, panels = 40, fade = 50 }
+local ORDER = require("lib.layers").ORDER
 
 local tree = canvas.canvas {
-  name = "CanvasUI", tag = "CanvasUI", order = ORDER.layers, C.SetCanvasScale {},
+  name = "CanvasUI", tag = "CanvasUI", order = ORDER.interface, C.SetCanvasScale {},
   require "ui.title",
   require "ui.game",
   require "ui.clear",

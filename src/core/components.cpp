@@ -7,6 +7,9 @@
 #include "core/items/use_item.h"
 #include "core/loading/aspect_camera.h"
 #include "core/loading/scene_loading.h"
+#include "core/mechanisms/groups.h"
+#include "core/mechanisms/opening.h"
+#include "core/mechanisms/turning.h"
 #include "core/play/gameplay_controller.h"
 #include "core/screens/panel_wall.h"
 #include "core/screens/pos_data.h"
@@ -16,11 +19,15 @@
 #include "core/state/application_controller.h"
 #include "core/taps/screen_button.h"
 #include "core/taps/tap_buttons.h"
+#include "core/zoom/zoom_board.h"
+#include "core/zoom/zoom_item_book_board.h"
+#include "core/zoom/zoom_item_camera_board.h"
 #include "engine/scene/component_registry.h"
 
 namespace tarnwick {
 
 void AddCoreComponents(ComponentRegistry& classes) {
+  classes.Add<AnimeItemKey>();
   classes.Add<ApplicationController>();
   classes.Add<AspectCamera>();
   classes.Add<AudioMixerController>();
@@ -33,24 +40,39 @@ void AddCoreComponents(ComponentRegistry& classes) {
   classes.Add<GameplayController>();
   classes.Add<GetItemButton>();
   classes.Add<GetItemController>();
+  classes.Add<HikidashiController>();
+  classes.Add<HirakiController>();
   classes.Add<ItemCell>();
   classes.Add<ItemController>();
   classes.Add<ItemImage>();
   classes.Add<ItemScrollArrow>();
+  classes.Add<KaitenController>();
+  classes.Add<LastDoor>();
   classes.Add<MusicButton>();
   classes.Add<NowLoading>();
   classes.Add<PanelWall>();
   classes.Add<PosData>();
   classes.Add<QuorItemCellCrystal>();
   classes.Add<QuorItemCellShikakeCoin>();
+  classes.Add<RotateAround>();
   classes.Add<SceneController>();
   classes.Add<ScreenButton>();
   classes.Add<ScreenController>();
   classes.Add<SendMessageButton>();
   classes.Add<SetItemButton>();
   classes.Add<ShikakeButton>();
+  classes.Add<ShikakeHikidashi>();
+  classes.Add<ShikakeHiraki>();
+  classes.Add<ShikakeObj>();
+  classes.Add<ShojiController>();
+  classes.Add<TokeiController>();
   classes.Add<UseItemButton>();
   classes.Add<UseKeyButton>();
+  classes.Add<ZoomBookBoard>();
+  classes.Add<ZoomItemBoard>();
+  classes.Add<ZoomItemBookBoard>();
+  classes.Add<ZoomItemCameraBoard>();
+  classes.Add<ZoomMemoBoard>();
 }
 
 }  // namespace tarnwick

@@ -21,6 +21,7 @@ Json Settle(WindowlessGame& game, const Arguments& arguments);
 Json Shot(WindowlessGame& game, const Arguments& arguments);
 Json Stats(WindowlessGame& game, const Arguments& arguments);
 Json Targets(WindowlessGame& game, const Arguments& arguments);
+Json State(WindowlessGame& game, const Arguments& arguments);
 Json Step(WindowlessGame& game, const Arguments& arguments);
 Json Finish(WindowlessGame& game, const Arguments& arguments);
 Json Checkpoint(WindowlessGame& game, const Arguments& arguments);
@@ -41,7 +42,7 @@ inline constexpr std::array kCommands{
     Command{"targets", "", Targets},  Command{"step", "[EVENT]", Step},
     Command{"finish", "", Finish},    Command{"checkpoint", "N", Checkpoint},
     Command{"jump", "SCREEN", Jump},  Command{"set", "EVENT...", Set},
-    Command{"give", "ITEM...", Give},
+    Command{"give", "ITEM...", Give}, Command{"state", "", State},
 };
 
 /// Throws unless the whole word is a finite number.

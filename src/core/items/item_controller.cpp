@@ -123,12 +123,7 @@ void ItemController::CreateCell(int itemNo) {
   }
 }
 
-void ItemController::ChangeItem(const ChangeItemInfo& change) {
-  GameRecord::itemInfo.at(change.beforeItemNo) = DELETE_ITEM;
-  SaveItemState(change.afterItemNo, GET_ITEM);
-  if (ReplaceInSlot(change.beforeItemNo, change.afterItemNo))
-    SendToAll(Tag::kItemCell, "ChangeItemImage", change);
-}
+void ItemController::ChangeItem(const ChangeItemInfo& change) { ChangeItemInBar(GetWorld(), change, GET_ITEM); }
 
 void ItemController::DeleteItem(int itemNo) {
   if (itemNo == CRYSTAL_KANRI) SaveCrystalCount(std::max(GameRecord::crystalCount - 1, 0));

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/items/item_info.h"
 #include "core/state/game_record.h"
+#include "core/tags.h"
+#include "engine/scene/world.h"
 
 namespace tarnwick {
 
@@ -24,6 +25,13 @@ bool ReplaceInSlot(int itemNo, int replacement) {
   *slot = replacement;
   GameRecord::SaveItemTBLProc();
   return true;
+}
+
+void ChangeItemInBar(World& world, const ChangeItemInfo& change, int state) {
+  GameRecord::itemInfo.at(change.beforeItemNo) = Const::ItemInfo::DELETE_ITEM;
+  SaveItemState(change.afterItemNo, state);
+  if (!ReplaceInSlot(change.beforeItemNo, change.afterItemNo)) return;
+  for (const Ref<Object>& cell : world.FindAllWithTag(Tag::kItemCell)) cell->Send("ChangeItemImage", change);
 }
 
 bool CanBeTaken(int itemNo) {

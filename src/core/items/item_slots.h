@@ -5,7 +5,11 @@
 
 #include <vector>
 
+#include "core/items/item_info.h"
+
 namespace tarnwick {
+
+class World;
 
 /// In the order of their slots.
 std::vector<int> ItemsInBar();
@@ -13,6 +17,8 @@ std::vector<int> ItemsInBar();
 bool TakeSlot(int itemNo);
 /// Puts another item, or kEmptySlot, in an item's place; false if it has none.
 bool ReplaceInSlot(int itemNo, int replacement);
+/// The old item is used up. The new one, in `state`, takes its slot and its cell.
+void ChangeItemInBar(World& world, const ChangeItemInfo& change, int state);
 
 /// It was never taken, or has been used up.
 bool CanBeTaken(int itemNo);

@@ -55,6 +55,7 @@ void ScreenController::DescribeMoveEnd(Description& d) {
   d.Setting(FIELD(m_OnSwitchBeforeEventScreenNo));
   for (int screenNo : {m_OnSwitchScreenNo, m_OnSwitchBeforeEventScreenNo}) MentionScreen(d, screenNo);
   d.Setting(FIELD(m_OnMoveEndSendRC));
+  ResolveMoveEndReceiver();
   m_MoveEndSend.Describe(d, "m_OnMoveEndSendMessageObj", "m_OnMoveEndSendTag", "m_OnMoveEndSendMessage",
                          "m_OnMoveEndSendDelay");
   m_MoveEndSend2.Describe(d, "m_OnMoveEndSendMessageObj2", "m_OnMoveEndSendTag2", "m_OnMoveEndSendMessage2");
@@ -65,6 +66,10 @@ void ScreenController::DescribeMoveEnd(Description& d) {
 
 void ScreenController::Awake() {
   m_MainCameraObj = FindWithTag(Tag::kMainCamera);
+  ResolveMoveEndReceiver();
+}
+
+void ScreenController::ResolveMoveEndReceiver() {
   if (m_OnMoveEndSendRC) m_MoveEndSend.receiver = Tag::kRoomController;
 }
 

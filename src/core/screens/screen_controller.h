@@ -27,6 +27,7 @@ class ScreenController : public GameComponent {
   void DescribeWays(Description& d);
   void DescribeStart(Description& d);
   void DescribeMoveEnd(Description& d);
+  void ResolveMoveEndReceiver();
 
   void SetUpInterface() const;
   Sequence CoSetCameraPos();
