@@ -123,7 +123,9 @@ void ItemController::CreateCell(int itemNo) {
   }
 }
 
-void ItemController::ChangeItem(const ChangeItemInfo& change) { ChangeItemInBar(GetWorld(), change, GET_ITEM); }
+void ItemController::ChangeItem(const ChangeItemInfo& change) {
+  ChangeItemInBar(GetWorld(), change, GET_ITEM);
+}
 
 void ItemController::DeleteItem(int itemNo) {
   if (itemNo == CRYSTAL_KANRI) SaveCrystalCount(std::max(GameRecord::crystalCount - 1, 0));

@@ -85,8 +85,8 @@ void HirakiController::Move(bool open) {
   if (open && m_OnLocal) Snap(false);
   for (const Leaf& leaf : Leaves()) {
     KillTweens(*leaf.object);
-    open && m_OnLocal ? TurnBy(*leaf.object, leaf.openAngle, m_OpenTime)
-                      : TurnTo(*leaf.object, open ? leaf.openAngle : leaf.closedAngle, m_OpenTime);
+    open&& m_OnLocal ? TurnBy(*leaf.object, leaf.openAngle, m_OpenTime)
+                     : TurnTo(*leaf.object, open ? leaf.openAngle : leaf.closedAngle, m_OpenTime);
   }
 }
 
@@ -115,7 +115,8 @@ void ShojiController::Snap(bool open) {
 void ShojiController::Move(bool open) {
   for (const Panel& panel : Panels()) {
     KillTweens(*panel.object);
-    const Tween slide = MoveTo(*panel.object, open ? panel.openPos : panel.closedPos, open ? m_OpenTime : m_CloseTime);
+    const Tween slide =
+        MoveTo(*panel.object, open ? panel.openPos : panel.closedPos, open ? m_OpenTime : m_CloseTime);
     if (open && &panel == &m_Panels.front()) slide.OnComplete(*this, [this] { m_OpenSend.Send(*this); });
   }
 }

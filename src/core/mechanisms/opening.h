@@ -8,8 +8,8 @@
 
 namespace tarnwick {
 
-/// Something that opens and closes. It keeps nothing: restoring it asks the events. The hint pages may pose it
-/// without changing whether it counts as open.
+/// Something that opens and closes. It keeps nothing: restoring it asks the events. The hint pages may pose
+/// it without changing whether it counts as open.
 class OpeningMechanism : public GameComponent {
  protected:
   /// What a kind of mechanism calls its messages and its usual sound.
@@ -43,7 +43,9 @@ class OpeningMechanism : public GameComponent {
 class HikidashiController : public OpeningMechanism {
  public:
   enum class m_OpenDirection { x, y, z, xyz };
-  friend constexpr auto NamesOf(m_OpenDirection) { return std::array<std::string_view, 4>{"x", "y", "z", "xyz"}; }
+  friend constexpr auto NamesOf(m_OpenDirection) {
+    return std::array<std::string_view, 4>{"x", "y", "z", "xyz"};
+  }
 
   void Describe(Description& d) override;
 

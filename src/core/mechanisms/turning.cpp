@@ -6,7 +6,8 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::array<Vec3, 6> kDirections{{{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
+constexpr std::array<Vec3, 6> kDirections{
+    {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
 constexpr float kCircleDegreesPerFrame = 0.25f;
 
 Vec3 About(Axis axis, float degrees) {

@@ -12,7 +12,12 @@ struct PageTurn {
 
 constexpr int kFirstPageStatus = 2;
 constexpr std::array<PageTurn, 6> kPageTurns{{
-    {"openPage1", 25}, {"openPage2", 116}, {"openPage3", 48}, {"closePage3"}, {"closePage2"}, {"closePage1"},
+    {"openPage1", 25},
+    {"openPage2", 116},
+    {"openPage3", 48},
+    {"closePage3"},
+    {"closePage2"},
+    {"closePage1"},
 }};
 constexpr int kLastPageStatus = kFirstPageStatus + std::ssize(kPageTurns) - 1;
 

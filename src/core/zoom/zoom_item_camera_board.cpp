@@ -68,7 +68,9 @@ void ZoomItemCameraBoard::UnrollScroll() {
 }
 
 void ZoomItemCameraBoard::TurnCoin() {
-  TurnBy(CoinRing(), {0, 0, kCoinRingStepDegrees}, kTurnSeconds).OnComplete(*this, [this] { SaveCoinTurn(); });
+  TurnBy(CoinRing(), {0, 0, kCoinRingStepDegrees}, kTurnSeconds).OnComplete(*this, [this] {
+    SaveCoinTurn();
+  });
   PlaySound("PlaySwitchSound");
   BeginPress();
 }

@@ -23,7 +23,7 @@ class ZoomItemCameraBoard : public ModelZoomBoard {
   Object& CoinRing() const;
 
   std::vector<int> m_DispImageItemNo;  ///< The items that are shown as flat pictures.
-  bool m_OnZoomItem = false;  ///< The key has been raised.
+  bool m_OnZoomItem = false;           ///< The key has been raised.
 };
 
 }  // namespace tarnwick
