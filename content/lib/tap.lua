@@ -28,6 +28,7 @@ local function area(class, prefix, key, rules)
     node.onTap = "On" .. class
     node[#node + 1] = C[class](settings)
     node.tag = class == "ScreenButton" and class or nil
+    node[#node + 1] = not (node.tag or node.picture or node.color) and C.DebugColorForButton {}
     return canvas.button(node)
   end
 end

@@ -17,6 +17,7 @@
 #include "core/sound/audio_mixer_controller.h"
 #include "core/sound/sound_objects.h"
 #include "core/state/application_controller.h"
+#include "core/taps/debug_color_for_button.h"
 #include "core/taps/screen_button.h"
 #include "core/taps/tap_buttons.h"
 #include "core/zoom/zoom_board.h"
@@ -56,7 +57,7 @@ void AddCoreComponents(ComponentRegistry& classes) {
   classes.Add<QuorItemCellShikakeCoin>();
   classes.Add<RotateAround>();
   classes.Add<SceneController>();
-  classes.Add<ScreenButton>();
+  classes.Add<ScreenButton, DebugColorForButton>();
   classes.Add<ScreenController>();
   classes.Add<SendMessageButton>();
   classes.Add<SetItemButton>();

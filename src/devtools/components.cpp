@@ -2,6 +2,7 @@
 
 #include "devtools/debug_buttons.h"
 #include "devtools/debug_ui_obj.h"
+#include "devtools/sheet/debug_sheet.h"
 #include "devtools/test_skip_board.h"
 #include "engine/scene/component_registry.h"
 
@@ -10,6 +11,7 @@ namespace tarnwick {
 void AddDevtoolsComponents(ComponentRegistry& classes) {
   classes.Add<DebugUIObj, TestSkipBoard>();
   classes.Add<DebugSaveButton, DebugLoadButton, DispButtonAreaButton>();
+  classes.Add<DebugSheet, DebugSheetController, ImGuiPointer>();
 }
 
 }  // namespace tarnwick

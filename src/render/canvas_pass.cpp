@@ -17,9 +17,9 @@ void Scissor(Rect clip) {
 
 CanvasPass::CanvasPass(Gpu& gpu)
     : m_Gpu(gpu),
-      m_Geometry(sizeof(Vertex), std::array<Attribute, 3>{{{2, offsetof(Vertex, position)},
-                                                           {2, offsetof(Vertex, uv)},
-                                                           {4, offsetof(Vertex, color)}}}) {}
+      m_Geometry(sizeof(Corner), std::array<Attribute, 3>{{{2, offsetof(Corner, position)},
+                                                           {2, offsetof(Corner, uv)},
+                                                           {4, offsetof(Corner, color)}}}) {}
 
 void CanvasPass::Draw(std::span<const Sprite> sprites, Size screen) {
   std::erase_if(m_Bitmaps, [](const auto& entry) { return entry.first.expired(); });
@@ -34,7 +34,12 @@ void CanvasPass::Add(const Sprite& sprite) {
   if (m_Batches.empty() || m_Batches.back().texture != &texture || m_Batches.back().clip != sprite.clip) {
     m_Batches.push_back({&texture, sprite.clip, m_Vertices.size()});
   }
-  for (const Patch& patch : CutPatches(sprite.area, sprite.fit, texture.Extent())) AddPatch(sprite, patch);
+  if (sprite.triangles.empty()) {
+    for (const Patch& patch : CutPatches(sprite.area, sprite.fit, texture.Extent())) AddPatch(sprite, patch);
+  }
+  for (const auto& [position, uv, color] : sprite.triangles) {
+    m_Vertices.push_back({TransformPoint(sprite.toScreen, Vec3(position, 0)), uv, color});
+  }
   m_Batches.back().count = m_Vertices.size() - m_Batches.back().first;
 }
 

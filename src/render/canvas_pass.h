@@ -20,12 +20,6 @@ class CanvasPass {
   void Draw(std::span<const Sprite> sprites, Size screen);
 
  private:
-  struct Vertex {
-    Vec2 position;
-    Vec2 uv;
-    Color color;
-  };
-
   struct Batch {
     const Texture* texture = nullptr;
     Rect clip;
@@ -41,7 +35,7 @@ class CanvasPass {
   Gpu& m_Gpu;
   Program m_Program{"canvas"};
   Geometry m_Geometry;
-  std::vector<Vertex> m_Vertices;
+  std::vector<Corner> m_Vertices;
   std::vector<Batch> m_Batches;
   /// Texts and photographs, each kept for as long as the scene keeps its bitmap.
   std::map<std::weak_ptr<const Bitmap>, Texture, std::owner_less<>> m_Bitmaps;

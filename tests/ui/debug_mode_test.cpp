@@ -1,4 +1,4 @@
-#include "engine/canvas/text.h"
+#include "devtools/sheet/debug_sheet.h"
 #include "interface_fixture.h"
 
 namespace tarnwick {
@@ -53,6 +53,24 @@ TEST_F(DebugModeTest, ASnapshotOutlivesANewGame) {
   EXPECT_THAT(std::span(R::itemTBL).first(3), ElementsAre(0, 33, kEmptySlot));
   EXPECT_TRUE(R::shikakePass.empty());
   EXPECT_EQ(BoardCount(), 0u);
+}
+
+TEST_F(DebugModeTest, TheSheetLeadsToTheLogConsoleAndBack) {
+  Press(UI("DebugUIObj/DebugUICanvas/SheetButton"));
+  const DebugSheet& sheet = *UI("DebugUIObj/DebugUICanvas/DebugSheet").Get<DebugSheet>();
+  const auto tapFromTop = [&](float units) {
+    const Placement placement = PlacementOf(sheet.Self());
+    const Rect rect = placement.VisibleRect();
+    TapAt(scene.world, Vec2(rect.min.x, rect.max.y) + Vec2(60, -units) * placement.pixelsPerUnit);
+    return sheet.ShownPage().title;
+  };
+  constexpr float kBackButton = 45, kFirstLink = 130;
+  EXPECT_EQ(tapFromTop(kFirstLink), "Debug Page");
+  EXPECT_EQ(tapFromTop(kFirstLink), "Log Console");
+  EXPECT_EQ(tapFromTop(kBackButton), "Debug Page");
+  tapFromTop(kBackButton);
+  tapFromTop(kBackButton);
+  EXPECT_FALSE(sheet.IsActive());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
--- What debug mode adds to the interface: the overlay and the checkpoint board.
+-- What debug mode adds to the interface: the overlay with its sheet, and the checkpoint board.
 local C = require "lib.component"
 local canvas = require "lib.canvas"
 local parts = require "ui.parts"
@@ -17,10 +17,19 @@ local function figure(name, y)
 end
 
 local overlay = canvas.group {
-  C.DebugUIObj {},
+  name = "DebugUIObj", C.DebugUIObj {}, C.DebugSheetController { m_Sheet = "DebugUICanvas/DebugSheet" },
   canvas.canvas {
     name = "DebugUICanvas", order = OVERLAY_ORDER,
     figure("DebugFPSText", -110), figure("DebugScreenText", -138),
+    canvas.button {
+      name = "SheetButton", size = 72, anchor = "top_left", pivot = "top_left", pos = { 0, -166 },
+      target = "../DebugSheet", onTap = "Show",
+      widgets.light_label { text = "Debug", fontSize = 17 },
+    },
+    canvas.group {
+      name = "DebugSheet", active = false, size = { 0, 640 }, stretch = "x", anchor = "bottom", pivot = "bottom",
+      pos = { 0, 80 }, C.DebugSheet {}, C.ImGuiPointer {},
+    },
   },
 }
 

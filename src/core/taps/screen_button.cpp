@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/canvas/image.h"
+#include "core/taps/debug_color_for_button.h"
 
 namespace tarnwick {
-namespace {
-
-constexpr Color kShownArea = Color::Bytes(255, 255, 255, 150);
-
-}  // namespace
 
 void ScreenButton::Describe(Description& d) {
   DescribeTargets(d);
@@ -47,9 +42,7 @@ void ScreenButton::Awake() {
   Self().Get<Image>()->SetTakesTaps(TakesTaps());
 }
 
-void ScreenButton::SetDispButtonArea() {
-  Self().Get<Image>()->SetColor(GameRecord::m_OnDispButtonArea ? kShownArea : kShownArea.WithAlpha(0));
-}
+void ScreenButton::SetDispButtonArea() { TintTapArea(Self()); }
 
 // The tests do not add up: the first that is switched on decides alone.
 bool ScreenButton::TakesTaps() const {

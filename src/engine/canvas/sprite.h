@@ -20,6 +20,13 @@ struct PictureFit {
   Vec2 tile{0};    ///< Tiled: the size of one copy, in canvas units. An axis with 0 is stretched whole.
 };
 
+/// A corner of a triangle on a canvas.
+struct Corner {
+  Vec2 position;
+  Vec2 uv;  ///< (0, 0) is the picture's top left.
+  Color color;
+};
+
 /// One picture that a canvas draws. It is valid until the scene next changes.
 struct Sprite {
   std::string_view picture;              ///< Plain white when empty.
@@ -28,7 +35,8 @@ struct Sprite {
   Color color;
   Rect area;  ///< In the space that `toScreen` maps to pixels.
   Mat4 toScreen{1};
-  Rect clip;  ///< In pixels.
+  Rect clip;                      ///< In pixels.
+  std::vector<Corner> triangles;  ///< If there are any, they are drawn in place of the area.
 };
 
 /// A part of a sprite's area and the part of the picture on it. Both have y up.
