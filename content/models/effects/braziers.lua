@@ -23,7 +23,7 @@ local crystal = {
 
 return {
   templates = {
-    ["Effect/HibachiFire"] = { flame { size = 0.9 }, C.Light { color = { 1, 0.46, 0.13 }, strength = 11, offset = { 0, 0.8, 0 } } },
+    ["Effect/HibachiFire"] = { flame { size = 0.9 }, C.Light { strength = 9, flicker = 1, offset = { 0, 0.8, 0 } } },
     ["Effect/TokeruIceWall"] = melting,
     ["Prop/SetItemCrystal"] = crystal,
   },

@@ -20,8 +20,8 @@ local CRYSTAL, POT = 1, 20
 local MURAL_SIZE, MURAL_HEIGHT, GRAFFITI_ALONG = { 5.1, 3.74 }, 3.1, 2.75
 
 local furnishings = {
-  CABINET = storey.point("NE", 3.1, 1.2, 1.2),
-  PAINTING = storey.point("NE", 3.1, 3.9, 0.1),
+  CABINET = storey.point("NE", 2.6, 1.2, 1.2),
+  PAINTING = storey.point("NE", 2.6, 4.3, 0.1),
   CLOCK = storey.point("SE", -3, 4.45, 0.2),
   GRAFFITI = storey.point("SW", GRAFFITI_ALONG, 1.6, 0.4),
   DRAWER_TAGS = { "Hikidashi1", "Drawer4FMiddle", "Drawer4FBottom" },
@@ -40,7 +40,7 @@ local linen = place.row(2, 0.85, function(index)
   )
 end)
 
-local cabinet = on_wall("NE", 3.1, 0, 0.7, storage.cabinet {
+local cabinet = on_wall("NE", 2.6, 0, 0.7, storage.cabinet {
   name = "Cabinet", size = { 2.4, 2.05, 1 }, columns = 1, FIXED,
   drawers = {
     drawer(1, {
@@ -100,7 +100,7 @@ local function mural_frost()
       size = { width + 0.1, height + 0.1, 0.2 }, bevel = 0.08, cell = 0.3, material = materials.stone "#FFFFFF",
       pos = { 0, 0, -0.1 },
       tint = {
-        { color = "#9CCDF0", at = { 0, 0, 0 }, radius = 9 }, { color = "#E6F6FF", at = { 0.3, 0.2, 0 }, radius = 2.4 },
+        { color = "#6FB4EE", at = { 0, 0, 0 }, radius = 9 }, { color = "#B4E0FF", at = { 0.3, 0.2, 0 }, radius = 2.4 },
       },
     },
     place.grid(3, 2, { 1.6, 1.5 }, function()
@@ -121,14 +121,14 @@ furnishings.ice = {
     name = "Door", ice.cluster { width = 2.6, height = 4.1, seed = 4 },
     ice.icicles { width = 2.3, pos = { 0, 4.08, 0.2 } },
     air.ice_sparkle { area = { 1.1, 1.5, 0.1 }, pos = { 0, 1.9, -1.1 } }, air.mist { pos = { 0, 0, -0.8 } },
-    C.Light { color = { 0.12, 0.55, 1 }, strength = 4, offset = { 0, 1.5, -1.6 } },
+    C.Light { color = "#58BDFF", strength = 4, offset = { 0, 1.5, -1.6 } },
   }),
 }
 
 furnishings.objects = {
   cabinet, clock, mural,
-  on_wall("NE", 3.1, 3.9, 0, furniture.frame {
-    name = "Painting", picture = "floor4/outer_planets", size = { 1.5, 1.2 }, FIXED,
+  on_wall("NE", 2.6, 4.3, 0, furniture.frame {
+    name = "Painting", picture = "floor4/outer_planets", size = { 1.1, 0.88 }, FIXED,
   }),
   on_wall("SW", GRAFFITI_ALONG, 2.25, 0, {
     name = "Graffiti", rot = { 0, 0, 5 },

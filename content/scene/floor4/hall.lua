@@ -27,7 +27,7 @@ local hall = {
   -- Where the three fires burn: south-east, east and west.
   FIRES = { { 4.760982, 26.945, -9.512515 }, { 10.18, 26.945, 0.36 }, { -10.21, 26.945, -0.95 } },
   -- The yaws of the main views.
-  WEST = 274, NORTH = 0, EAST = 90, SOUTH_EAST = 152,
+  WEST = 274, NORTH = 0, EAST = 90, SOUTH_EAST = 157,
 }
 
 hall.COLD_BRAZIER = { fire = hall.FIRES[3], yaw = 262, event = 4, message = "FireHibachi4F" }
@@ -37,7 +37,7 @@ local BRAZIER_NICHE = {
   back = materials.shadowless(materials.stone(scheme.main)),
 }
 local LAMP_HEIGHT = 5.6
-local LAMPLIGHT = C.Light { strength = 4.5, offset = { 0, 0.2, 0 } }
+local LAMPLIGHT = C.Light { color = "#FFC680", strength = 4.5, offset = { 0, 0.2, 0 } }
 
 local function framed(doorway)
   return on_wall(doorway.side, doorway.along, 0, 0, portal {
@@ -124,7 +124,11 @@ local south_east = {
 
 local function quarter(name, dressing) return { name = name, C.Renderer { fixed = true }, dressing } end
 
-hall.area = { name = "Floor4", C.Area { center = { 0, storey.floor + 3.3, -1 }, size = { 23.2, 8, 24 } } }
+local function through_the_doorway(area)
+  return { area = area, center = storey.point("NW", 0, 2.15, -0.5), size = { 4.2, 4.3, 6.2 } }
+end
+
+hall.area = storey.area { sees = { through_the_doorway "outside", through_the_doorway "cottage" } }
 
 hall.scenery = {
   name = "Hall4F",

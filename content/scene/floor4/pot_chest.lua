@@ -17,7 +17,7 @@ local RING_HEIGHT, RING_RADIUS, FACE = 0.98, 0.52, -DEPTH / 2 + 0.02
 local GOLDEN_GLASSES = 26
 
 local chest = {
-  OFF_COLOR = "#545454", ON_COLOR = "#FFFFFF",
+  OFF_COLOR = "#808080", ON_COLOR = "#FFFFFF",
   RING = storey.point("SE", ALONG, RING_HEIGHT, OUT - FACE),
   TOP = storey.point("SE", ALONG, HEIGHT + 0.6, OUT),
 }
@@ -59,6 +59,7 @@ local pedestal = {
     rot = shapes.AXIS_FRONT,
   },
   tables.times(12, bezel),
+  shapes.ball { radius = { 0.13, 0.13, 0.05 }, material = BRASS, pos = { 0, RING_HEIGHT, FACE - 0.03 } },
   -- Twelve is marked.
   shapes.extrusion {
     outline = outline.star(5, 0.12, 0.055), depth = 0.08, bevel = 0.012, material = BRASS,
@@ -66,19 +67,8 @@ local pedestal = {
   },
 }
 
-local confirm = {
-  name = "Confirm", pos = { 0, RING_HEIGHT, FACE - 0.03 },
-  shapes.cylinder { radius = 0.2, height = 0.07, bevel = 0.025, sides = 24, material = BRASS, rot = shapes.AXIS_FRONT },
-  shapes.ball { radius = { 0.155, 0.155, 0.04 }, sides = 20, material = materials.RUBY, pos = { 0, 0, -0.07 } },
-  shapes.tube {
-    path = { { -0.075, 0 }, { -0.02, -0.055 }, { 0.08, 0.06 } }, steps = 1, radius = 0.018, material = materials.CREAM,
-    pos = { 0, 0, -0.11 },
-  },
-}
-
 chest.node = storey.on_wall("SE", ALONG, 0, OUT, {
   { name = "Pedestal", C.Renderer { fixed = true }, pedestal },
-  confirm,
   -- One object stands in for the twelve while nobody is pressing them.
   { name = "quor_4f_shikake_tsubo_buttonGrp", C.Renderer { color = chest.OFF_COLOR }, tables.times(12, button) },
   {
