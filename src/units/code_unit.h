@@ -14,6 +14,9 @@ class CodeUnit : public Unit {
   void Describe(Description& d) override;
 
  protected:
+  /// In an input that records presses, a slot that holds none yet.
+  static constexpr int kEmpty = 0;
+
   explicit CodeUnit(const UnitTraits& traits);
 
   /// Of its positions or buttons.
