@@ -10,9 +10,9 @@ local melting = air.mist {
   seconds = 3.2, area = { 1.6, 0.3, 1.8 },
   {
     rot = { -90, 0, 0 },
-    air.smoke { seconds = 2.2, area = { 1.5, 1.6, 0.3 }, color = "#EAF6FF", pos = { 0, -1.2, 0 } },
-    air.ice_sparkle { seconds = 2.6, area = { 1.7, 2.2, 0.4 }, pos = { 0, -0.8, 0 } },
-    air.splash { seconds = 2.2, area = { 1.5, 0, 0.4 }, pos = { 0, -3, 0 } },
+    air.smoke { seconds = 2.2, area = { 2.2, 1.6, 0.3 }, color = "#EAF6FF", pos = { 0, -1.2, 0 } },
+    air.ice_sparkle { seconds = 2.6, area = { 2.4, 2.2, 0.4 }, pos = { 0, -0.8, 0 } },
+    air.splash { seconds = 2.2, area = { 2.2, 0, 0.4 }, pos = { 0, -3, 0 } },
   },
 }
 
@@ -23,7 +23,7 @@ local crystal = {
 
 return {
   templates = {
-    ["Effect/HibachiFire"] = { flame { size = 0.9 }, C.Light { strength = 9, flicker = 1, offset = { 0, 0.8, 0 } } },
+    ["Effect/HibachiFire"] = { flame { size = 0.9 }, C.Light { strength = 6.5, flicker = 1, offset = { 0, 0.8, 0 } } },
     ["Effect/TokeruIceWall"] = melting,
     ["Prop/SetItemCrystal"] = crystal,
   },

@@ -17,7 +17,7 @@ local storey, BRASS = hall.storey, materials.BRASS
 local on_wall = storey.on_wall
 local FIXED = C.Renderer { fixed = true }
 local CRYSTAL, POT = 1, 20
-local MURAL_SIZE, MURAL_HEIGHT, GRAFFITI_ALONG = { 5.1, 3.74 }, 3.1, 2.75
+local MURAL_SIZE, MURAL_HEIGHT, GRAFFITI_ALONG = { 5.1, 3.74 }, 3.1, 2.95
 
 local furnishings = {
   CABINET = storey.point("NE", 2.6, 1.2, 1.2),

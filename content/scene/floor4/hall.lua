@@ -27,7 +27,7 @@ local hall = {
   -- Where the three fires burn: south-east, east and west.
   FIRES = { { 4.760982, 26.945, -9.512515 }, { 10.18, 26.945, 0.36 }, { -10.21, 26.945, -0.95 } },
   -- The yaws of the main views.
-  WEST = 274, NORTH = 0, EAST = 90, SOUTH_EAST = 157,
+  WEST = 272, NORTH = 0, EAST = 90, SOUTH_EAST = 157,
 }
 
 hall.COLD_BRAZIER = { fire = hall.FIRES[3], yaw = 262, event = 4, message = "FireHibachi4F" }
@@ -76,7 +76,7 @@ end
 
 -- The mouse runs from the bridge through (-5.6, 0.75) to (-3.9, -3), so that way is clear.
 local west = {
-  framed(hall.BRIDGE_DOORWAY), brazier(hall.FIRES[3], 250, false), lamps(270, 6, 3.2), banner("SW", 4.45),
+  framed(hall.BRIDGE_DOORWAY), brazier(hall.FIRES[3], 250, false), lamps(270, 6, 3.2),
   seen(hall.WEST, 0, 3.6, textiles.rug { scheme = scheme, radius = 1.45 }),
   seen(hall.WEST, 2.5, 5, plants.reeds { glaze = "teal", scale = 0.62 }),
   seen(hall.WEST, 1.75, 3, vessels.basket { fruit = palette.coral, scale = 0.8 }),
@@ -102,11 +102,15 @@ local east = {
   seen(hall.EAST, 1.8, 3.1, vessels.basket { scale = 0.8 }),
 }
 
--- Behind the lift door, steps lead down into the dark.
+-- Behind the lift door, steps lead down.
 local function stairwell()
   local half, stone = hall.LIFT_DOORWAY.width / 2, materials.stone(scheme.wall)
   return on_wall("S", hall.LIFT_DOORWAY.along, 0, -hall.LIFT_DOORWAY.depth, {
-    masonry.lining({ -half, -2, half, hall.LIFT_DOORWAY.height }, 2, stone, materials.stone "#4A3A34", true),
+    masonry.lining({ -half, -2, half, hall.LIFT_DOORWAY.height }, 2, stone, materials.stone(scheme.main), true),
+    place.at({ 0, 0.9, 2 }, {
+      fire.sconce {}, flame { pos = fire.SCONCE_FLAME, size = 0.35 },
+      { name = "StairLight", pos = { 0, 0.6, -0.8 }, C.Light { strength = 2.5, flicker = 1 } },
+    }),
     stairs { scheme = scheme, width = 2 * half, rise = -1.3, run = 2 },
   })
 end
