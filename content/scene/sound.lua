@@ -9,7 +9,7 @@ local EFFECTS = {
   "TurnBlock", "OpenKamado", "HokiTondeiku", "OpenWallSlide", "KoottaTower", "Hashigo", "AntenaOnpa", "Kiran",
   "MagicPower", "DekitaHotcake", "KuzureruFloor", "MoveTsubo", "Hatena", "ShotMagic", "Odorokic", "HikaruSun",
   "RopeAgaru", "CrystalOku", "Tameiki", "YorokobuCake", "TenmetsuCake", "OpenWall", "UgokuIwa", "OpenGlassSlide",
-  "Kaidan", "WareruWater",
+  "Kaidan", "WareruWater", "PutCoin", "Rift",
 }
 
 local clips = { m_TapSystemButtonSound = "system_button_tap" }

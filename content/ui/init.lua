@@ -31,6 +31,7 @@ local hub = {
     m_AnswerBoardTemplate = "Board/Answer",
     m_StoreVersionUpBoardTemplate = "Board/Update",
     m_SwipeSetumeiBoardTemplate = "Board/Swipe",
+    m_ColorPartsSetumeiBoardTemplate = "Board/ColorParts",
     m_ZoomItemCameraBoardTemplate = "ZoomItemCameraBoard",
     m_ZoomItemBookBoardTemplate = "ZoomItemBookBoard",
     m_DebugUITemplate = "Debug/Overlay",

@@ -7,6 +7,8 @@
 #include "room/characters/quor_chara_nezumi_blue.h"
 #include "room/characters/quor_chara_nezumi_pink.h"
 #include "room/clue_screen.h"
+#include "room/color_parts/color_parts.h"
+#include "room/color_parts/color_parts_screen.h"
 #include "room/cottage/anime_tamago.h"
 #include "room/cottage/kitchen.h"
 #include "room/cottage/maho_beya.h"
@@ -52,6 +54,7 @@ void AddGimmicks(ComponentRegistry& classes) {
   classes.Add<QuorShikakeKitchen, QuorShikakeKitchenBowlScreen, QuorAnimeTamago>();
   classes.Add<QuorShikakeMahoBeya, QuorShikakeMahoBeyaCoin, QuorShikakeMahoBeyaCoinScreen>();
   classes.Add<QuorShikakeDaiza, QuorShikakeDaizaScreen>();
+  classes.Add<VornShikakeColorParts, VornColorParts2, VornColorParts3, VornShikakeColorPartsScreen>();
 }
 
 void AddPageSets(ComponentRegistry& classes) {

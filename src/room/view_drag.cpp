@@ -16,7 +16,7 @@ void ViewDrag::Describe(Description& d) {
 }
 
 void ViewDrag::OnBeginDrag() {
-  if (GameRecord::nowScreenNo != m_ScreenNo) return;
+  if (GameRecord::nowScreenNo != m_ScreenNo || !BeginDragProc()) return;
   m_Camera = Camera::Main(GetWorld());
   m_ScreenPos = m_Camera->WorldToScreen(Self().Position());
 }

@@ -13,11 +13,15 @@ class ViewDrag : public GameComponent {
  protected:
   explicit ViewDrag(int screenNo) : m_ScreenNo(screenNo) {}
 
-  /// The point of the world under a pixel, as far away as the part was when the drag began.
-  Vec3 PointUnder(Vec2 pixel) const { return m_Camera->ScreenToWorld({pixel, m_ScreenPos.z}); }
+  /// The point of the world under a pixel, as far away as the part was when the drag began, or `nearer`.
+  Vec3 PointUnder(Vec2 pixel, float nearer = 0) const {
+    return m_Camera->ScreenToWorld({pixel, m_ScreenPos.z - nearer});
+  }
   Vec2 StartPixel() const { return Vec2(m_ScreenPos); }
 
  private:
+  /// False refuses the drag.
+  virtual bool BeginDragProc() { return true; }
   virtual void OnDrag(Vec2 pointer) = 0;
   virtual void EndDragProc() = 0;
 

@@ -91,7 +91,7 @@ void AddUiComponents(ComponentRegistry& classes) {
   classes.Add<SpecialThanksBoard>();
   classes.Add<StartButton>();
   classes.Add<StoreVersionUpBoard>();
-  classes.Add<SwipeSetumeiBoard>();
+  classes.Add<SwipeSetumeiBoard, ColorPartsSetumeiBoard>();
   classes.Add<TitleButtonObj>();
   classes.Add<TitleUIObj>();
   classes.Add<UIController>();

@@ -13,7 +13,8 @@ constexpr std::array<std::string_view, AudioMixerController::kEffectCount> kEffe
     "OpenWallSlide", "KoottaTower",     "Hashigo",        "AntenaOnpa", "Kiran",           "MagicPower",
     "DekitaHotcake", "KuzureruFloor",   "MoveTsubo",      "Hatena",     "ShotMagic",       "Odorokic",
     "HikaruSun",     "RopeAgaru",       "CrystalOku",     "Tameiki",    "YorokobuCake",    "TenmetsuCake",
-    "OpenWall",      "UgokuIwa",        "OpenGlassSlide", "Kaidan",     "WareruWater"};
+    "OpenWall",      "UgokuIwa",        "OpenGlassSlide", "Kaidan",     "WareruWater",     "PutCoin",
+    "Rift"};
 
 constexpr float kFadeStep = 0.02f;
 constexpr float kFadeStepSeconds = 0.1f;

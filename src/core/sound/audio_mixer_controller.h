@@ -11,7 +11,7 @@ namespace tarnwick {
 /// and the volumes to its own source and to the music's.
 class AudioMixerController : public GameComponent {
  public:
-  static constexpr size_t kEffectCount = 53;
+  static constexpr size_t kEffectCount = 55;
 
   void Describe(Description& d) override;
 

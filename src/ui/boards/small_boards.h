@@ -40,4 +40,7 @@ class SpecialThanksBoard : public ReadingBoard {};
 /// Explains how to swipe.
 class SwipeSetumeiBoard : public ReadingBoard {};
 
+/// Explains how the colour board's pieces are turned and moved.
+class ColorPartsSetumeiBoard : public ReadingBoard {};
+
 }  // namespace tarnwick

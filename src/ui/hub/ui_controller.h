@@ -63,7 +63,7 @@ class UIController : public GameComponent {
   Template m_MenuBoardTemplate, m_HowToPlayBoardTemplate, m_LanguageBoardTemplate, m_SoundBoardTemplate;
   Template m_SpecialThanksBoardTemplate, m_NewGameKakuninBoardTemplate, m_SwipeSetumeiBoardTemplate;
   Template m_HintBoardTemplate, m_AnswerBoardTemplate, m_StoreVersionUpBoardTemplate;
-  Template m_ZoomItemCameraBoardTemplate, m_ZoomItemBookBoardTemplate;
+  Template m_ZoomItemCameraBoardTemplate, m_ZoomItemBookBoardTemplate, m_ColorPartsSetumeiBoardTemplate;
   Template m_DebugUITemplate, m_TestSkipBoardTemplate;
 
   Ref<Object> m_TitleUIObj, m_GameUIObj, m_ClearUIObj;

@@ -37,6 +37,7 @@ void UIController::DescribeBoards(Description& d) {
   plainBoard("SpecialThanksBoard", m_SpecialThanksBoardTemplate);
   plainBoard("NewGameKakuninBoard", m_NewGameKakuninBoardTemplate);
   plainBoard("SwipeSetumeiBoard", m_SwipeSetumeiBoardTemplate);
+  plainBoard("ColorPartsSetumeiBoard", m_ColorPartsSetumeiBoardTemplate);
   plainBoard("TestSkipBoard", m_TestSkipBoardTemplate);
 
   d.Setting(FIELD(m_HintBoardTemplate));
