@@ -90,5 +90,18 @@ TEST_F(CookTest, SceneryLeavesAShadowAndMovableThingsDoNot) {
   EXPECT_GT(opennessAt({2, 0.5f, 0}), 0.95f);
 }
 
+TEST_F(CookTest, APortraitFillsItsPictureAndHasNoBackground) {
+  Write("item.lua", R"(return { templates = { Top = {
+    { class = 'Portrait', picture = 'items/1', size = 64 },
+    shape = { kind = 'lathe', profile = { { 0, 0 }, { 1, 1 }, { 0, 2 } } }, material = { color = '#FF0000' },
+  } } })");
+  EXPECT_EQ(Cook().portraits, 1);
+  EXPECT_EQ(Cook(), Work{});
+  const Bitmap portrait = Picture("items/1").value();
+  ASSERT_EQ(portrait.size, Size(64));
+  EXPECT_EQ(portrait.At(1, 1)[3], 0);
+  for (const int x : {12, 32, 52}) EXPECT_EQ(portrait.At(x, 32)[3], 255) << x;
+}
+
 }  // namespace
 }  // namespace tarnwick::cook

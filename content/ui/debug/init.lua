@@ -20,9 +20,9 @@ local overlay = canvas.group {
   name = "DebugUIObj", C.DebugUIObj {}, C.DebugSheetController { m_Sheet = "DebugUICanvas/DebugSheet" },
   canvas.canvas {
     name = "DebugUICanvas", order = OVERLAY_ORDER,
-    figure("DebugFPSText", -110), figure("DebugScreenText", -138),
+    figure("DebugFPSText", -14), figure("DebugScreenText", -42),
     canvas.button {
-      name = "SheetButton", size = 72, anchor = "top_left", pivot = "top_left", pos = { 0, -166 },
+      name = "SheetButton", size = 72, anchor = "top_left", pivot = "top_left", pos = { 110, -6 },
       target = "../DebugSheet", onTap = "Show",
       widgets.light_label { text = "Debug", fontSize = 17 },
     },
