@@ -1,11 +1,13 @@
 -- The pink mouse, a cook in spectacles who cannot leave a pancake alone.
 local C = require "lib.component"
 local animation = require "lib.animation"
+local lever_handle = require "models.props.lever_handle"
 local materials = require "lib.materials"
 local mouse = require "models.characters.mouse"
 local pancake = require "models.props.pancake"
 local place = require "lib.place"
 local shapes = require "lib.shapes"
+local spectacles = require "models.props.spectacles"
 local states = require "models.characters.nezumi_pink_states"
 local tables = require "lib.tables"
 local vector = require "lib.vector"
@@ -50,25 +52,6 @@ local hat = { name = "Hat", pos = { 0, 0.46, 0.05 }, rot = { 0, 0, 4 },
   shapes.ball { radius = 0.17, pos = { 0, 0.3, 0 }, material = WHITE },
 }
 
--- Round spectacles, with `ornament` at the outer top of each rim.
-local function glasses(name, color, thickness, ornament)
-  local metal = materials.shadowless(materials.metal(color))
-  local function wire(path)
-    return shapes.tube { path = path, radius = thickness * 0.85, sides = 4, material = metal }
-  end
-  return { name = name,
-    wire { { -0.047, 0.1, 0.605 }, { 0, 0.12, 0.615 }, { 0.047, 0.1, 0.605 } },
-    place.mirror {
-      shapes.torus {
-        radius = 0.185, thickness = thickness, sides = 24, steps = 5, pos = { 0.228, 0.085, 0.56 }, rot = { 90, 14, 0 },
-        material = metal,
-      },
-      wire { { 0.41, 0.09, 0.515 }, { 0.55, 0.12, 0.26 }, { 0.56, 0.13, 0 } },
-      ornament and shapes.ball { radius = 0.045, sides = 6, pos = { 0.38, 0.21, 0.54 }, material = ornament } or false,
-    },
-  }
-end
-
 -- Cream on her cheek and her nose.
 local cream = { name = "Cream", active = false,
   shapes.ball {
@@ -93,18 +76,12 @@ local fork = pancake.fork { name = "Fork", active = false, scale = 1.25,
   },
 }
 
--- The lever's handle: a brass bar with a red knob.
-local lever = { name = "Lever", active = false, rot = { 8, 0, 14 },
-  shapes.rod { from = { 0, -0.3, 0 }, to = { 0, 0.6, 0 }, radius = 0.05, sides = 10, material = materials.BRASS },
-  shapes.box { size = { 0.14, 0.18, 0.14 }, bevel = 0.02, pos = { 0, -0.3, 0 }, material = materials.BRASS },
-  shapes.torus { radius = 0.07, thickness = 0.03, sides = 12, pos = { 0, 0.54, 0 }, material = materials.BRASS },
-  shapes.ball { radius = 0.15, sides = 16, pos = { 0, 0.69, 0 }, material = materials.RUBY },
-}
+local lever = lever_handle { name = "Lever", active = false, rot = { 8, 0, 14 } }
 
-local golden = tables.merge(glasses("GoldenGlasses", "#FFD24A", 0.03, materials.RUBY), { active = false })
+local golden = spectacles { name = "GoldenGlasses", active = false, golden = true }
 local figure = {
   mouse.figure(COAT, {
-    body = { clothes, dish }, head = { hat, cream, glasses("Glasses", "#A8683C", 0.017), golden }, right = fork,
+    body = { clothes, dish }, head = { hat, cream, spectacles { name = "Glasses" }, golden }, right = fork,
     left = lever,
   }),
 }
