@@ -47,7 +47,7 @@ local function lotus(x, y, scale) return svg.at(x, y, motifs.lotus(palette.teal,
 -- A frontispiece, and a curled corner that asks to be turned.
 local title = {
   svg.at(PAGE / 2, 330, motifs.palm(palette.green, palette.clay), 1.6), lotus(PAGE * 1.5, 215, 2),
-  svg.times(3, function(i) return svg.line(("M%d %dh%d"):format(PAGE + 50 + i * 12, 232 + i * 26, 180 - i * 24), "#B08A5A", 6) end),
+  svg.line("M342 258h156M354 284h132M366 310h108", "#B08A5A", 6),
   svg.path("M560 336L496 400H560Z", "#C8A870"),
   svg.path("M560 336L496 400Q508 366 502 342Q530 348 560 336Z", svg.inked("#FFF8EE", "#B08A5A", 2)),
 }

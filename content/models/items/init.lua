@@ -10,8 +10,6 @@
 -- board. The open book is seen from its +y side, with -z up and -x to the right. The bar turns a ring clockwise, so a
 -- ring coin has its face to +z, and is turned round for the board.
 local C = require "lib.component"
-local materials = require "lib.materials"
-local shapes = require "lib.shapes"
 local tables = require "lib.tables"
 
 local LAST_ITEM = 37
@@ -54,10 +52,7 @@ for number = 0, LAST_ITEM do
 end
 
 -- An item's model for the room, with the given name and pose.
-function items.model(number, placement)
-  local model = entries[number] and entries[number].model() or shapes.ball { radius = 0.3, material = materials.BRASS }
-  return tables.merge(model, placement)
-end
+function items.model(number, placement) return tables.merge(entries[number].model(), placement) end
 
 -- The `picture` and `size` that show an item in the bar.
 function items.look(number) return { picture = items.pictures[number + 1], size = items.sizes[number + 1].sizex } end
