@@ -17,7 +17,7 @@ local BAR_SIZE = 92
 local ZOOM_SIZE = 420
 
 local entries = {}
-for _, name in ipairs(modules "models/items") do
+for _, name in ipairs(modules "models.items") do
   local module = name ~= "models.items" and require(name) or {}
   for number, entry in pairs(module.items or {}) do entries[number] = entry end
 end
