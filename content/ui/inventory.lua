@@ -7,7 +7,7 @@ local tables = require "lib.tables"
 local theme = require "lib.theme"
 local widgets = require "lib.widgets"
 
-local CELL, PITCH = 104, 114
+local CELL, PITCH = 95, 100
 local SOCKETS = 8
 local FIRST_RING_COIN = 34
 local ARROW_SCROLL = 3 * PITCH
@@ -20,7 +20,7 @@ local function cell(class, settings, look, ...)
     widgets.cell { size = CELL },
     canvas.group {
       name = "FrameImage", size = CELL, active = false,
-      canvas.image { name = "FrameWakuImage", picture = "ui/inventory/halo" },
+      canvas.image { name = "FrameWakuImage", picture = "ui/inventory/halo", size = CELL + 8 },
     },
     canvas.image(tables.merge({ name = "ItemImage", fit = "keep_aspect" }, look)),
     ...
@@ -29,7 +29,7 @@ end
 
 local function crystal_cell()
   local badge = canvas.image {
-    name = "CircleImage", picture = "ui/badge", size = 44, pos = { 32, -32 },
+    name = "CircleImage", picture = "ui/badge", size = 42, pos = { 29, -30 },
     widgets.label { name = "Count", text = "0", bold = true, fontSize = 25, wraps = false, color = theme.maroon },
   }
   local settings = { m_CrystalCountText = "CircleImage/Count", m_CircleImageObj = "CircleImage" }
@@ -47,7 +47,7 @@ end
 local function socket(index)
   return canvas.group {
     name = "Socket", size = { PITCH, 110 },
-    widgets.cell { size = CELL, canvas.image { picture = "ui/inventory/socket" .. index, size = 72 } },
+    widgets.cell { size = CELL, canvas.image { picture = "ui/inventory/socket" .. index, size = 66 } },
   }
 end
 

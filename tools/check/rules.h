@@ -20,9 +20,13 @@ void CheckPhrases(Survey& survey);
 void CheckPageSets(Survey& survey);
 /// No text of the interface is clipped, too small or overlapped, in any language on any band.
 void CheckTexts(Survey& survey);
+/// Every screen that is named has a template and a camera row, and something leads to every screen.
+void CheckScreens(Survey& survey);
+/// Every tap area of a screen is in sight, as large as a finger and clear of the interface, on every band.
+void CheckTapAreas(Survey& survey);
 
 inline constexpr std::array kRules{
-    CheckLimits, CheckWiring, CheckAssets, CheckPhrases, CheckPageSets, CheckTexts,
+    CheckLimits, CheckWiring, CheckAssets, CheckPhrases, CheckPageSets, CheckTexts, CheckScreens, CheckTapAreas,
 };
 
 }  // namespace tarnwick::check

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/content/lua_files.h"
 #include "engine/scene/tree_builder.h"
 
@@ -50,6 +51,10 @@ void Survey::Report(std::string_view place, std::string_view fault) {
 
 void Survey::Report(const BuiltTemplate& built, const Component& component, std::string_view fault) {
   Report(fmt::format("{}: {}: {}", built.file, component.Self().Path(), ClassName(typeid(component))), fault);
+}
+
+void Survey::ReportGap(std::string_view place, std::string_view fault) {
+  kBuildingIsComplete ? Report(place, fault) : LogWarning("{}: {}", place, fault);
 }
 
 }  // namespace tarnwick::check

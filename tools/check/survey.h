@@ -10,6 +10,11 @@
 
 namespace tarnwick::check {
 
+inline constexpr bool kBuildingIsComplete = false;
+
+/// One screen of each band.
+inline constexpr Size kBandScreens[] = {{540, 960}, {600, 800}, {574, 826}, {560, 840}, {540, 1170}, {540, 1080}};
+
 /// A component of a built template, with what it says of itself now that it has its settings.
 struct DescribedComponent {
   Component& component;
@@ -38,6 +43,8 @@ class Survey {
 
   void Report(std::string_view place, std::string_view fault);
   void Report(const BuiltTemplate& built, const Component& component, std::string_view fault);
+  /// For what a building that is still growing may lack: only a warning until kBuildingIsComplete.
+  void ReportGap(std::string_view place, std::string_view fault);
   const std::vector<std::string>& Faults() const { return m_Faults; }
 
  private:

@@ -45,6 +45,7 @@ void ItemBar::LayOut() {
   const bool arrows = std::ssize(ItemsInBar()) > layout.cellsShown;
   Part("ScrollView").Get<RectTransform>()->size = {arrows ? layout.widthWithArrows : layout.width,
                                                    kScrollViewHeight};
+  Part("ScrollView/Sockets").SetActive(!arrows);
   Part("ArrowObj").SetActive(arrows);
   Part("ArrowObj/Robj").SetLocalPosition({layout.arrowX, 0, 0});
   Part("ArrowObj/Lobj").SetLocalPosition({-layout.arrowX, 0, 0});

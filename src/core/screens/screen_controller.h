@@ -13,6 +13,8 @@ class ScreenController : public GameComponent {
  public:
   void Describe(Description& d) override;
 
+  const MoveButtonInfo2& Ways() const { return m_Ways; }
+
  protected:
   void Start() override;
   virtual void SetCameraPos();

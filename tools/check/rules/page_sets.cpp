@@ -2,15 +2,11 @@
 
 #include "check/rules.h"
 #include "core/screens/pos_data.h"
-#include "engine/base/log.h"
 #include "ui/hints/hint_base.h"
 #include "ui/hints/hint_controller.h"
 
 namespace tarnwick::check {
 namespace {
-
-/// While the floors are being built, a step without its hint is only a warning.
-constexpr bool kEveryStepNeedsItsHint = false;
 
 bool HasTemplate(Survey& survey, const std::string& name) {
   return survey.GetWorld().Content().Find(name) != nullptr;
@@ -22,9 +18,7 @@ void CheckEveryStepIsHinted(Survey& survey) {
   std::string missing;
   for (int step : steps)
     if (!HasTemplate(survey, fmt::format("Hint/Hint{}", step))) missing += fmt::format(" {}", step);
-  if (missing.empty()) return;
-  if (kEveryStepNeedsItsHint) return survey.Report("pages", "steps without a hint:" + missing);
-  LogWarning("steps without a hint:{}", missing);
+  if (!missing.empty()) survey.ReportGap("pages", "steps without a hint:" + missing);
 }
 
 void CheckAnswerExists(Survey& survey, const BuiltTemplate& built) {

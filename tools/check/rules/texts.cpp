@@ -13,9 +13,6 @@
 namespace tarnwick::check {
 namespace {
 
-/// One screen of each band.
-constexpr Size kScreens[] = {{540, 960}, {600, 800}, {574, 826}, {560, 840}, {540, 1170}, {540, 1080}};
-
 /// Runs the game on one screen, and shows each layer and board in every language.
 class Proofreader {
  public:
@@ -93,13 +90,13 @@ void CheckTexts(Survey& survey) {
   // It takes a game that starts.
   if (!survey.GetWorld().TryFindWithTag(Tag::kUIController) || !survey.Faults().empty()) return;
   Launch launch = survey.GetLaunch();
-  for (const Size& screen : kScreens) {
+  for (const Size& screen : kBandScreens) {
     launch.size = screen;
     Proofreader reader(survey, launch);
     reader.ReadLayers();
     for (const BuiltTemplate& built : survey.Templates()) {
       if (built.name.starts_with("Board/")) reader.ReadBoard(built.name);
-      if (&screen == kScreens) reader.ReadCaptions(built);
+      if (&screen == kBandScreens) reader.ReadCaptions(built);
     }
   }
 }
