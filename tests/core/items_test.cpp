@@ -91,9 +91,11 @@ TEST_F(ItemsTest, EachKindOfPlaceTakesItsOwnItem) {
       tap.use(at(3, { item = 33, kept = true, event = 99 })) })");
   Give({14, 33, 13, 16});
   EXPECT_TRUE(Area("FukidashiController/FukidashiObj/FukidashiImage3").IsActive());
-  for (const char* place : {"SetItemButton", "FukidashiController", "UseKeyButton", "Use33"}) Press(Area(place));
+  for (const char* place : {"SetItemButton", "FukidashiController", "UseKeyButton", "Use33"})
+    Press(Area(place));
   EXPECT_TRUE(NoEventSet({117, 54, 67, 99}));
-  for (const auto& [cell, place] : {std::pair{0, "SetItemButton"}, {1, "Use33"}, {2, "FukidashiController"}, {2, "UseKeyButton"}}) {
+  for (const auto& [cell, place] :
+       {std::pair{0, "SetItemButton"}, {1, "Use33"}, {2, "FukidashiController"}, {2, "UseKeyButton"}}) {
     Press(Cell(cell));
     Press(Area(place));
   }
@@ -146,7 +148,8 @@ TEST_F(ItemsTest, TheBookGivesAnEventForEachPageAndWillNotBeHurried) {
 }
 
 TEST_F(ItemsTest, ThePlainBoardsHideTheMenuUntilTheyClose) {
-  Play(R"(for class, settings in pairs { ZoomBookBoard = {}, ZoomMemoBoard = { m_OnEvent = true, m_EventNo = 9 }, ZoomItemBoard = { m_ItemImage = "ItemImage" } } do
+  Play(
+      R"(for class, settings in pairs { ZoomBookBoard = {}, ZoomMemoBoard = { m_OnEvent = true, m_EventNo = 9 }, ZoomItemBoard = { m_ItemImage = "ItemImage" } } do
     templates[class] = canvas.group { tag = "ZoomItemBoard", C[class](settings), canvas.image { name = "ItemImage", size = 1 },
       require("ui.parts").round_button { name = "CloseButton", icon = "close" } }
   end)");

@@ -16,8 +16,9 @@ class MechanismsTest : public SmallGame {
 TEST_F(MechanismsTest, ADrawerIsPosedWithoutForgettingAndRestoredFromItsEvent) {
   PlayWith(R"({ name = "Group", C.ShikakeHikidashi {},
     { name = "Drawer", C.HikidashiController { Type = "z", m_MovePos = -1, m_OnOpenEvent = true, m_EventNo = 3 } } })");
-  const std::pair<const char*, float> steps[] = {{"OpenStateHikidashi", -1}, {"RestoreStateHikidashi", 0}, {"OpenHikidashi", -1},
-      {"CloseStateHikidashi", 0}, {"RestoreStateHikidashi", -1}, {"InitHikidashi", 0}};
+  const std::pair<const char*, float> steps[] = {{"OpenStateHikidashi", -1},    {"RestoreStateHikidashi", 0},
+                                                 {"OpenHikidashi", -1},         {"CloseStateHikidashi", 0},
+                                                 {"RestoreStateHikidashi", -1}, {"InitHikidashi", 0}};
   for (const auto& [message, z] : steps) {
     Work("Group/Drawer", message);
     EXPECT_EQ(Room("Group/Drawer").LocalPosition().z, z) << message;

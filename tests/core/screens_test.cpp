@@ -10,7 +10,8 @@ using ScreensTest = SmallGame;
 int Now() { return GameRecord::nowScreenNo; }
 
 TEST_F(ScreensTest, AGameContinuesWhereTheEventsSay) {
-  const std::pair<std::vector<int>, int> cases[] = {{{}, 220}, {{1}, 221}, {{1, 2}, 100}, {{1, 2, 22}, 500}, {{1, 2, 22, 55}, 100}};
+  const std::pair<std::vector<int>, int> cases[] = {
+      {{}, 220}, {{1}, 221}, {{1, 2}, 100}, {{1, 2, 22}, 500}, {{1, 2, 22, 55}, 100}};
   Play("screens[221], screens[100], screens[500] = {}, {}, {}");
   for (const auto& [events, screenNo] : cases) {
     for (int eventNo : events) SaveEvent(eventNo);
@@ -25,7 +26,8 @@ TEST_F(ScreensTest, BackRetracesTheFirstWayInUnlessAnEventLeadsElsewhere) {
     screens[220] = { left = 300 }
     screens[300] = { right = 301, back = 302, retrace = true, back_once = { 9, 301 } }
     screens[301], screens[302] = { left = 300, back = 300 }, { right = 301 })");
-  for (const auto& [side, screenNo] : {std::pair{"Left", 300}, {"Right", 301}, {"Left", 300}, {"Back", 220}}) {
+  for (const auto& [side, screenNo] :
+       {std::pair{"Left", 300}, {"Right", 301}, {"Left", 300}, {"Back", 220}}) {
     Press(Move(side));
     EXPECT_EQ(Now(), screenNo);
   }

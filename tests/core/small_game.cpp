@@ -34,7 +34,9 @@ constexpr std::string_view kScene = R"lua(
 LuaModules WithoutBuilding() {
   LuaModules emptied;
   for (const auto& [name, module] : GameModules()) {
-    const bool kept = name == "scene.sound" || name == "scene.game_scene" || !(name.starts_with("scene.") || name.starts_with("screens.") || name.starts_with("pages."));
+    const bool kept =
+        name == "scene.sound" || name == "scene.game_scene" ||
+        !(name.starts_with("scene.") || name.starts_with("screens.") || name.starts_with("pages."));
     if (!kept) emptied[name] = {module.file, "return {}"};
   }
   return emptied;
@@ -46,8 +48,10 @@ LuaModules WithoutBuilding() {
 class Listener : public Component, public FloorSprites {
  public:
   void Describe(Description& d) override {
-    for (const char* noted : {"A", "B", "C", "D", "MoveEnd"}) d.Message(noted, [noted] { g_Heard.emplace_back(noted); });
-    for (const char* ignored : {"DispFloorGuide4F", "DispFloorGuide2F", "SetClearObject", "FlyNezumiKunForClearScreen"})
+    for (const char* noted : {"A", "B", "C", "D", "MoveEnd"})
+      d.Message(noted, [noted] { g_Heard.emplace_back(noted); });
+    for (const char* ignored :
+         {"DispFloorGuide4F", "DispFloorGuide2F", "SetClearObject", "FlyNezumiKunForClearScreen"})
       d.Message(ignored, [] {});
     d.Message("InitRoom", [this] { SendTo("GetItemController", "InitGetItemController"); });
   }
@@ -68,7 +72,8 @@ void SmallGame::Boot(std::string_view lua) {
 
 void SmallGame::Play(std::string_view lua) {
   Boot(lua);
-  const std::string button = GameRecord::saveGameOn == Const::SaveGame::DATA_ARI ? "LoadButton" : "StartButton";
+  const std::string button =
+      GameRecord::saveGameOn == Const::SaveGame::DATA_ARI ? "LoadButton" : "StartButton";
   Press(UI("TitleUIObj/TitleUIDynamicCanvas/TitleButtonObj/" + button));
 }
 

@@ -14,8 +14,8 @@ class SmallGame : public testing::Test {
  protected:
   using Texts = std::vector<std::string>;
 
-  /// `lua` fills in `screens` (as for lib.screen, without views; a game starts on 220), `room`, `takeables` and
-  /// `templates`. `at(n)` places a tap area, and the room notes the messages "A" to "D".
+  /// `lua` fills in `screens` (as for lib.screen, without views; a game starts on 220), `room`, `takeables`
+  /// and `templates`. `at(n)` places a tap area, and the room notes the messages "A" to "D".
   void Boot(std::string_view lua = "");
   /// Boots, and taps Start, or Continue if there is a saved game.
   void Play(std::string_view lua);
@@ -26,7 +26,9 @@ class SmallGame : public testing::Test {
   Object& Room(std::string_view path) { return *Tagged("RoomController").Find(path); }
   Object& UI(std::string_view path) { return *Tagged("CanvasUI").Find(path); }
   Object& Area(std::string_view name);
-  Object& Move(const std::string& side) { return UI("GameUIObj/GameUIMoveButtonCanvas/MoveButtonObj/" + side + "Button"); }
+  Object& Move(const std::string& side) {
+    return UI("GameUIObj/GameUIMoveButtonCanvas/MoveButtonObj/" + side + "Button");
+  }
   Object& Bar(const std::string& path) { return UI("GameUIObj/GameUIItemCanvas/ItemObj/" + path); }
   Object& Cell(size_t index) { return *Bar("ScrollView/Content").Children().at(index); }
   Object& Zoom(std::string_view path) { return *Tagged("ZoomItemBoard").Find(path); }

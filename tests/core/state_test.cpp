@@ -12,7 +12,8 @@ TEST_F(StateTest, AFirstStartStoresOnlyTheVersionAndTheLanguage) {
   Boot();
   EXPECT_EQ(scene->fakes.saveStore.LoadInt("VersionNo"), GameRecord::versionNo);
   EXPECT_EQ(scene->fakes.preferences.Load("Language"), "en");
-  for (const char* key : {"SoundOn", "SaveGameOn", "EventInfo", "Item"}) EXPECT_FALSE(scene->fakes.saveStore.Find(key)) << key;
+  for (const char* key : {"SoundOn", "SaveGameOn", "EventInfo", "Item"})
+    EXPECT_FALSE(scene->fakes.saveStore.Find(key)) << key;
   EXPECT_THAT(GameRecord::coinStatus, ElementsAre(0, 1, 99, 3, 4, 5));
   EXPECT_TRUE(IsSoundOn());
 }
@@ -49,8 +50,9 @@ TEST_F(StateTest, ANewGameForgetsTheProgressAndKeepsTheSettings) {
 TEST(AspectTest, SortsScreensIntoBands) {
   using enum AspectBand;
   const std::pair<Size, AspectBand> cases[] = {
-      {{1080, 1920}, Band916}, {{1536, 2048}, Band34}, {{2048, 1536}, Band34}, {{1640, 2360}, Band4159}, {{640, 960}, Band23},
-      {{1125, 2436}, Band919}, {{1080, 2160}, Band12}, {{1080, 2400}, Band916}, {{1000, 1350}, Band916}, {{0, 900}, Band916}};
+      {{1080, 1920}, Band916}, {{1536, 2048}, Band34},  {{2048, 1536}, Band34}, {{1640, 2360}, Band4159},
+      {{640, 960}, Band23},    {{1125, 2436}, Band919}, {{1080, 2160}, Band12}, {{1080, 2400}, Band916},
+      {{1000, 1350}, Band916}, {{0, 900}, Band916}};
   FakeDisplay display;
   for (const auto& [size, band] : cases) {
     display.size = size;

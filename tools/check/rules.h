@@ -26,7 +26,8 @@ void CheckScreens(Survey& survey);
 void CheckTapAreas(Survey& survey);
 
 inline constexpr std::array kRules{
-    CheckLimits, CheckWiring, CheckAssets, CheckPhrases, CheckPageSets, CheckTexts, CheckScreens, CheckTapAreas,
+    CheckLimits,   CheckWiring, CheckAssets,  CheckPhrases,
+    CheckPageSets, CheckTexts,  CheckScreens, CheckTapAreas,
 };
 
 }  // namespace tarnwick::check

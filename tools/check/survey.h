@@ -13,7 +13,8 @@ namespace tarnwick::check {
 inline constexpr bool kBuildingIsComplete = false;
 
 /// One screen of each band.
-inline constexpr Size kBandScreens[] = {{540, 960}, {600, 800}, {574, 826}, {560, 840}, {540, 1170}, {540, 1080}};
+inline constexpr Size kBandScreens[] = {{540, 960}, {600, 800},  {574, 826},
+                                        {560, 840}, {540, 1170}, {540, 1080}};
 
 /// A component of a built template, with what it says of itself now that it has its settings.
 struct DescribedComponent {

@@ -13,7 +13,7 @@ local C = require "lib.component"
 local tables = require "lib.tables"
 
 local LAST_ITEM = 37
-local BAR_SIZE = 92
+local BAR_SIZE = 84
 local ZOOM_SIZE = 420
 
 local entries = {}

@@ -53,7 +53,8 @@ class Finger {
     const std::vector<Ref<Image>> areas = AreasOf(screen);
     for (const Ref<Image>& area : areas) area->SetTakesTaps(false);
     for (const Ref<Image>& area : areas)
-      if (const char* fault = TryAlone(*area)) faults[area->Self().Path().substr(screen.Path().size())] = fault;
+      if (const char* fault = TryAlone(*area))
+        faults[area->Self().Path().substr(screen.Path().size())] = fault;
     screen.SetActive(false);
     return faults;
   }
@@ -78,7 +79,8 @@ class Finger {
   }
 
   const char* TryAlone(Image& area) {
-    for (Ref<Object> object = area.Self(); !area.IsActive(); object = object->Parent()) object->SetActive(true);
+    for (Ref<Object> object = area.Self(); !area.IsActive(); object = object->Parent())
+      object->SetActive(true);
     area.SetTakesTaps(true);
     const char* fault = FaultOf(area.Self());
     area.SetTakesTaps(false);
@@ -88,7 +90,8 @@ class Finger {
   const char* FaultOf(const Object& area) {
     const HitTest hitTest(m_Game.GetWorld());
     const std::vector<Target> targets = hitTest.Targets();
-    const auto target = std::ranges::find_if(targets, [&](const Target& t) { return t.object.Get() == &area; });
+    const auto target =
+        std::ranges::find_if(targets, [&](const Target& t) { return t.object.Get() == &area; });
     if (target == targets.end()) return "is off the screen";
     const Vec2 size = target->rect.Extent() / PixelsPerUnit(CanvasViewport(m_Game.GetWorld()).Extent());
     if (std::min(size.x, size.y) < kFingerSize - kTolerance) return "is smaller than a finger";
@@ -111,7 +114,8 @@ void CheckScreens(Survey& survey) {
     if (!PosData::Of(survey.GetWorld()).FindCameraPos(*number))
       survey.Report(built.file, built.name + " has no camera row");
   }
-  if (!unbuilt.empty()) survey.ReportGap("screens", fmt::format("named but missing: {}", fmt::join(unbuilt, " ")));
+  if (!unbuilt.empty())
+    survey.ReportGap("screens", fmt::format("named but missing: {}", fmt::join(unbuilt, " ")));
 }
 
 void CheckTapAreas(Survey& survey) {
@@ -127,7 +131,8 @@ void CheckTapAreas(Survey& survey) {
       if (!number) continue;
       for (const auto& [path, fault] : finger.Try(*number))
         if (reported.insert(built.name + path).second)
-          survey.ReportGap(built.file, fmt::format("{}{} {} at {}x{}", built.name, path, fault, size.x, size.y));
+          survey.ReportGap(built.file,
+                           fmt::format("{}{} {} at {}x{}", built.name, path, fault, size.x, size.y));
     }
   }
 }
