@@ -6,7 +6,7 @@ local signs = require "art.signs"
 local svg = require "lib.svg"
 
 local PAGE, HEIGHT, ZOOM = 280, 400, 1.8
-local PAPER, INK = "#FAEDCF", palette.ink
+local PAPER, INK = "#F8DEA8", palette.ink
 
 local function spread(color, body)
   local border = {
@@ -36,7 +36,7 @@ end
 -- A creature, and the button that the way it faces stands for. `side` is -1 for left.
 local function facing(side)
   return svg.at(PAGE + side * PAGE / 2, 340, {
-    svg.rect(-110, -32, 220, 64, "#EBD4A4", 14), svg.at(-58, 0, signs.draw("fish", palette.lapis, "#EBD4A4"), 0.7),
+    svg.rect(-110, -32, 220, 64, "#E4C080", 14), svg.at(-58, 0, signs.draw("fish", palette.lapis, "#E4C080"), 0.7),
     svg.line("M-8 -6H12M-8 6H12", "#B08A5A", 4), svg.circle(60, 0, 25, svg.inked(palette.wine, palette.gold, 4)),
     svg.path("M50 -14L76 0L50 14Z", PAPER),
   }, { side, 1 })

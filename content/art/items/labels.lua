@@ -5,7 +5,7 @@ local palette = require "lib.palette"
 local svg = require "lib.svg"
 local things = require "art.things"
 
-local PAPER, INK = "#FAEDCF", palette.ink
+local PAPER, INK = "#F8DEA8", palette.ink
 
 local scroll = svg.picture(640, 300, {
   svg.rect(0, 0, 640, 300, PAPER), svg.noise(640, 300, { frequency = 0.02, color = "#C8A060", opacity = 0.25 }),

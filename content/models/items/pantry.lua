@@ -59,10 +59,10 @@ end
 local function cheese()
   local side = { { -0.48, 0 }, { 0.46, 0 }, { 0.46, 0.56 }, { -0.48, 0.16 } }
   local holes = { { 0.24, 0.33, 0.09 }, { -0.02, 0.14, 0.075 }, { -0.27, 0.11, 0.045 }, { 0.31, 0.11, 0.05 } }
-  local dent = paint("#E09A20", 0.1)
+  local dent = paint("#D08418", 0.1)
   return {
     shapes.extrusion {
-      outline = side, depth = 0.5, bevel = 0.022, material = paint("#FFD24A", 0.25),
+      outline = side, depth = 0.5, bevel = 0.022, material = paint("#FFBE34", 0.25),
       holes = tables.map(holes, function(hole) return outline.moved(outline.circle(hole[3], 14), hole[1], hole[2]) end),
     },
     shapes.extrusion {

@@ -41,7 +41,7 @@ local function pot(shape)
       shape == "round" and drawings(profile),
     }
   end
-  local scale = shape == "round" and ZOOM * 1.3 or ZOOM
+  local scale = shape == "round" and ZOOM * 1.15 or ZOOM
   return {
     model = model, zoom = { pos = { 0, -height * scale / 2, 0 }, rot = { -8, 0, 0 }, scale = scale },
     portrait = { rot = { 0, 0, 0 } },

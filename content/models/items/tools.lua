@@ -4,6 +4,7 @@ local flame = require "models.effects.flame"
 local lever_handle = require "models.props.lever_handle"
 local materials = require "lib.materials"
 local outline = require "lib.outline"
+local palette = require "lib.palette"
 local place = require "lib.place"
 local shapes = require "lib.shapes"
 local tables = require "lib.tables"
@@ -11,21 +12,25 @@ local vector = require "lib.vector"
 
 local paint, BRASS = materials.paint, materials.BRASS
 local LAST_CRYSTAL = 10
+local CRYSTAL_LEVELS = { { 0, -0.48 }, { 0.26, -0.2 }, { 0.31, 0.18 }, { 0, 0.54 } }
+local CRYSTAL_COLORS = { "#E02818", "#FF5A14", "#FFA428" }
 local SLANTED = { 0, 15, -35 }
 
 local function hoop(radius, thickness, y, material)
   return shapes.torus { radius = radius, thickness = thickness, sides = 16, pos = { 0, y, 0 }, material = material }
 end
 
--- A fire crystal, pointed at both ends, red below and yellow above.
+-- A fire crystal, pointed at both ends, red below and yellow above. Each facet is its own flat surface.
 local function crystal()
-  local function spike(height, tip)
-    local tint = {
-      { color = "#FF6A20", at = { 0, 0, 0 }, radius = 9 }, { color = tip, from = { 0, 0, 0 }, to = { 0, height, 0 } },
-    }
-    return shapes.crystal { radius = 0.27, height = height, tint = tint, material = paint("#FFFFFF", 1.4) }
-  end
-  return { spike(0.55, "#FFE060"), { rot = { 180, 0, 0 }, spike(0.45, "#E02818") } }
+  local function edge(level) return { vector.polar(210, level[1], level[2]), vector.polar(150, level[1], level[2]) } end
+  return place.ring(6, function(side)
+    return tables.map(CRYSTAL_COLORS, function(color, band)
+      local material = paint(palette.shade(color, side % 2 == 0 and 1 or 0.86), 1.4)
+      return shapes.surface {
+        rows = { edge(CRYSTAL_LEVELS[band]), edge(CRYSTAL_LEVELS[band + 1]) }, material = material,
+      }
+    end)
+  end)
 end
 
 -- A bronze plate with a hole in each column; an arrow shows which way they read.

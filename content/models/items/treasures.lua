@@ -7,7 +7,7 @@ local spectacles = require "models.props.spectacles"
 local tables = require "lib.tables"
 
 local paint = materials.paint
-local PAPER, RIBBON = paint("#FAEDCF", 0.05), paint("#5A54B8", 0.3)
+local PAPER, RIBBON = paint("#F4D8A0", 0.05), paint("#5A54B8", 0.3)
 local SHEET = { 1.92, 0.9 }
 
 local function glasses()
@@ -87,6 +87,6 @@ return {
     },
     [27] = { model = console, zoom = { rot = { 10, 14, 0 }, scale = 1.65 }, portrait = { rot = { 0, 15, 14 } } },
     [31] = { model = tied_scroll, zoom = { rot = { 0, 0, -40 }, scale = 1.6 }, portrait = { rot = { 0, 0, -40 } } },
-    [32] = { model = open_scroll, zoom = { scale = 1.02 }, portrait = { rot = { 0, 25, 12 } } },
+    [32] = { model = open_scroll, zoom = { scale = 0.96 }, portrait = { rot = { 0, 25, 12 } } },
   },
 }
