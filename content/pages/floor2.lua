@@ -17,7 +17,7 @@ local DOORWAY = { box = { hall.storey.point("S", hall.DOORWAY.along, 1.8, 0), { 
 local CRACK = { box = { furnishings.CRACK, { 0.6, 1.2, 1 } } }
 local UNDER_THE_HOLE = { box = { { 4.846, hall.storey.floor + 0.7, -6.638 }, { 0.8, 1.4, 0.8 } } }
 local ROPE = { box = { hall.storey.point("SE", hall.ROPE_ALONG, 2.6, 0.4), { 0.6, 2, 0.6 } } }
-local BOOK, PAGE1 = 11, "items/book/page1"
+local BOOK, PAGE1 = 11, "items/book/1"
 local CAT_SCREENS, CAT_ROOMS = { 810, 811, 620, 621 }, { 800, 800, 600, 600 }
 
 local function light(index, room, close_up)
@@ -33,7 +33,7 @@ local function lid(number) return cats.path(number) .. "/quor_neko_okimono_futa"
 local function letter_rows()
   local word = item_answers.CARTOUCHE_WORD
   return {
-    tables.map(item_answers.CARTOUCHE, function(sign) return "floor2/sign/" .. sign end),
+    tables.times(#word, function(index) return "floor2/sign/" .. index end),
     tables.times(#word, function(index) return { text = word:sub(index, index) } end),
   }
 end
@@ -79,7 +79,6 @@ return pages.set {
       { 580, ring "Cupboard2F/Coin35", say = "take", send = door "OpenStateShoji" },
     },
     [30] = light(1, 500, 510), [31] = light(2, 550, 560), [32] = light(3, 650, 660),
-    [33] = { { 500, ring(DOORWAY), say = "watch" } },
     [34] = { { 500, tap(DOORWAY), say = "go" } },
     [74] = { { 650, ring "Pot21", say = "look" }, { 655, tap "Pot21", say = "take" } },
     [54] = { { 500, ring(UNDER_THE_HOLE), say = "floor" }, { 531, use(13, UNDER_THE_HOLE), say = "give" } },

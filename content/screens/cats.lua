@@ -11,7 +11,7 @@ local vector = require "lib.vector"
 
 local function view_of(number)
   local where = cats.PLACES[number]
-  return camera.view { at = vector.add(where.pos, { 0, 1.1, 0 }), width = 2.1, yaw = where.yaw, pitch = 9 }
+  return camera.view { at = vector.add(where.pos, { 0, 1.1, 0 }), width = 2.3, yaw = where.yaw, pitch = 14, fov = 58 }
 end
 
 local function unsolved(number, back)
@@ -20,7 +20,7 @@ local function unsolved(number, back)
     lock.unit {
       C.QuorShikakeNekoOkimonoScreen(lock.GUIDE_COLORS, { m_NekoNo = number - 1 }),
       canvas.button { name = "NekoButton", cover = cats.path(number), target = "..", onTap = "OnNekoButton" },
-      lock.guide(4, { 0, 470 }),
+      lock.guide(4, { 0, -305 }),
     },
   }
 end

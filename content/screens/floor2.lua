@@ -33,16 +33,16 @@ local DOOR_VIEW = view { at = at_door(2.2, 0), width = 4.1, yaw = 178, pitch = 5
 local ROPE_BOX = { at_rope(3, 0.4), { 0.6, 5, 0.6 } }
 local ROPE_VIEW = view { at = at_rope(3.2, 1), width = 4.8, yaw = 128, pitch = -4, fov = 62 }
 local MOUSE_BOX = { { 4.846, storey.floor + 0.7, -6.638 }, { 0.8, 1.4, 0.8 } }
-local TRAY_VIEW = view { at = vector.add(dice.TOP, { 0, 0, -0.1 }), width = 1.55, yaw = 0, pitch = 66 }
+local TRAY_VIEW = view { at = vector.add(dice.TOP, { 0, 0, -0.2 }), width = 1.55, yaw = 0, pitch = 66 }
 local BOOK_VIEW = view { at = vector.add(dice.TOP, { 0, 0, 0.3 }), width = 2, yaw = 0, pitch = 56 }
 local BOX_VIEW = view { at = furnishings.LETTER_BOX, width = 2.1, yaw = 240, pitch = 36 }
 local CRACK_VIEW = view { at = furnishings.CRACK, width = 2.1, yaw = 122, pitch = 12 }
 local CRACK_BOX = { furnishings.CRACK, { 0.6, 1.2, 1 } }
-local CUPBOARD_VIEW = view { at = furnishings.CUPBOARD, width = 2.7, yaw = 60, pitch = 12 }
+local CUPBOARD_VIEW = view { at = furnishings.CUPBOARD, width = 2.9, yaw = 80, pitch = 12 }
 
 local function dice_lock()
   local cells = tables.times(9, function(index) return { box = dice.cell_box(index - 1) } end)
-  return lock.unit { C.QuorShikakeSaikoroScreen {}, lock.buttons { lock.numbered(cells), lock.ok { 0, -290 } } }
+  return lock.unit { C.QuorShikakeSaikoroScreen {}, lock.buttons { lock.numbered(cells), lock.ok { 0, -275 } } }
 end
 
 -- The blue mouse thinks of the rope: two small puffs, and then the bubble.
@@ -107,7 +107,7 @@ return screen.set {
   [572] = { view = CRACK_VIEW, back = 550, tap.take { item = 6, event = 28, box = CRACK_BOX } },
   [579] = { view = CUPBOARD_VIEW, back = 550, tap.go { to = 580, cover = "Cupboard2F" } },
   [580] = {
-    view = view { at = vector.add(furnishings.CUPBOARD, { -0.2, 0, 0.35 }), width = 1.9, yaw = 60, pitch = 12 }, back = 550,
+    view = view { at = vector.add(furnishings.CUPBOARD, { -0.2, 0, 0.35 }), width = 1.9, yaw = 70, pitch = 12 }, back = 550,
     on_start = message.tagged("Shoji2F", "OpenShoji"), on_leave = message.tagged("Shoji2F", "CloseHikidashi"),
     tap.take { item = 35, event = 122, cover = "Cupboard2F/Coin35", padding = 30 },
   },
@@ -144,5 +144,5 @@ return screen.set {
   [673] = {
     view = BOX_VIEW, back = 650, tap.take { item = 5, event = 27, cover = MECHANISMS .. "LetterBox/Crystal5", padding = 30 },
   },
-  [680] = { view = view { at = furnishings.CARTOUCHE, width = 1.55, yaw = 300 }, back = 650, sees = CARTOUCHE_SEEN },
+  [680] = { view = view { at = furnishings.CARTOUCHE, width = 2.1, yaw = 300 }, back = 650, sees = CARTOUCHE_SEEN },
 }

@@ -156,6 +156,19 @@ void Player::Enter(const std::string& key, std::string_view prefix, const std::v
     Tap(Numbered(prefix, i), (answer[i] - values[i] + limit) % limit);
 }
 
+void Player::Spell(const std::string& key, std::string_view word) {
+  std::vector<int> letters;
+  for (const char letter : word) letters.push_back(letter - 'A');
+  Enter(key, "GrpButtonObj/Button", letters, 'Z' - 'A' + 1);
+}
+
+void Player::ReadBookUntil(int eventNo) {
+  constexpr int kBook = 11;
+  constexpr int kTapsToLastPage = 4;
+  Zoom(kBook);
+  for (int taps = 0; taps < kTapsToLastPage && !IsEventSet(eventNo); ++taps) Tap("ItemButton");
+}
+
 void Player::Rearrange(std::string_view prefix, std::vector<int> cells, const std::vector<int>& wanted,
                        int empty) {
   for (int cell = 0; cell < std::ssize(cells); ++cell) {

@@ -51,6 +51,10 @@ class Player {
   /// Steps each position of a lock up to its answer by tapping PREFIX1 and onward. Values wrap at `limit`,
   /// and start from what the lock has stored under `key`.
   void Enter(const std::string& key, std::string_view prefix, const std::vector<int>& answer, int limit);
+  /// The same for a lock of letters.
+  void Spell(const std::string& key, std::string_view word);
+  /// Leafs through the book until the page that sets an event is open.
+  void ReadBookUntil(int eventNo);
   /// Picks and swaps by tapping PREFIX1 and onward, until the cells hold the `wanted` pieces.
   void Rearrange(std::string_view prefix, std::vector<int> cells, const std::vector<int>& wanted,
                  int empty = -1);

@@ -60,7 +60,7 @@ local tray = {
     size = TRAY - 0.03, cell = 0.06, material = materials.picture "floor2/dice_tray", pos = { 0, SURFACE, 0 },
     rot = shapes.FACE_UP,
   },
-  frame(TRAY + 0.02, TRAY + 0.02, TRAY - 0.035, 0.03, materials.BRASS, SURFACE),
+  place.ring(4, shapes.box { size = { TRAY + 0.02, 0.045, 0.028 }, bevel = 0.01, material = materials.BRASS, pos = { 0, 0.022, TRAY / 2 - 0.004 } }),
   tables.times(6, die),
 }
 

@@ -20,7 +20,7 @@ local storey, BRASS, CRACK = hall.storey, materials.BRASS, hall.CRACK
 local on_wall, scheme = storey.on_wall, storey.scheme
 local FIXED = C.Renderer { fixed = true }
 local BOX_ALONG, BOX_OUT, STAND, TILE_HEIGHT, TILE_PITCH = 2.8, 1, { 1.9, 1.35, 1.25 }, 0.78, 0.28
-local CARTOUCHE_ALONG, CARTOUCHE_HEIGHT, CUPBOARD_ALONG = -3.1, 3.3, 2.7
+local CARTOUCHE_ALONG, CARTOUCHE_HEIGHT, CUPBOARD_ALONG = -3.1, 3.3, 2.2
 
 local furnishings = {
   LETTERS = storey.point("SW", BOX_ALONG, TILE_HEIGHT, BOX_OUT + STAND[3] / 2),

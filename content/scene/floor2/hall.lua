@@ -24,7 +24,7 @@ local scheme, on_wall, seen = storey.scheme, storey.on_wall, storey.seen
 
 local hall = {
   storey = storey,
-  WEST = 270, NORTH = 0, EAST = 90, SOUTH_EAST = 150,
+  WEST = 270, NORTH = 0, EAST = 87, SOUTH_EAST = 153,
   DOORWAY = { side = "S", along = -1.7, width = 2.3, height = 3.6, no_sill = true },
   CRACK = { side = "SE", along = -3.83, width = 1.2, sill = 0.35, height = 1.2, depth = 0.8, back = materials.SOOT },
   ROPE_ALONG = 3.47,
@@ -101,10 +101,10 @@ local function stairwell()
   local width, stone = hall.DOORWAY.width, materials.shadowless(materials.stone(palette.shade(scheme.wall, 0.7)))
   return on_wall("S", hall.DOORWAY.along, 0, 0, {
     portal { scheme = scheme, width = width, height = hall.DOORWAY.height },
-    stairs { scheme = scheme, width = width, rise = -2, run = 2.6 },
-    place.mirror(shapes.box { size = { 0.2, 6, 2.2 }, material = stone, pos = { width / 2 + 0.1, 0.8, 2 } }),
-    shapes.box { size = { width + 0.4, 6, 0.2 }, material = stone, pos = { 0, 0.8, 3.1 } },
-    shapes.box { size = { width + 0.4, 0.2, 2.2 }, material = stone, pos = { 0, 3.7, 2 } },
+    stairs { scheme = scheme, width = width, rise = -1.5, run = 1.9 },
+    place.mirror(shapes.box { size = { 0.2, 6, 1 }, material = stone, pos = { width / 2 + 0.1, 0.8, 1.4 } }),
+    shapes.box { size = { width + 0.4, 6, 0.2 }, material = stone, pos = { 0, 0.8, 1.9 } },
+    shapes.box { size = { width + 0.4, 0.2, 1 }, material = stone, pos = { 0, 3.7, 1.4 } },
   })
 end
 
@@ -130,7 +130,7 @@ local north = {
 
 local east = {
   brazier(hall.BRAZIERS[2]), lamp(90, 0, 5.6), banner("SE", -1.2),
-  on_wall("NE", 2.7, 3.9, 0, furniture.frame { picture = "painting/floor2/garden", size = { 2, 1.6 } }),
+  on_wall("NE", 2.2, 3.9, 0, furniture.frame { picture = "painting/floor2/garden", size = { 2, 1.6 } }),
   on_wall("SE", -3.4, 3.8, 0, {
     shapes.disc { radius = 0.85, material = materials.picture("floor2/coil", 0.3), pos = { 0, 0, -0.08 } },
     shapes.torus { radius = 0.87, thickness = 0.08, sides = 28, material = materials.BRASS, rot = shapes.AXIS_FRONT, pos = { 0, 0, -0.06 } },
@@ -145,7 +145,7 @@ local east = {
 }
 
 local south_east = {
-  brazier(hall.BRAZIERS[1]), stairwell(), broken_edge(), lamp(150, 1.2, 5.4), banner("SE", 1.3),
+  brazier(hall.BRAZIERS[1]), lamp(150, 1.2, 5.4), banner("SE", 1.3),
   on_wall("SE", hall.ROPE_ALONG, 0, 0, rubble()),
   seen(hall.SOUTH_EAST, 0.2, 3.9, textiles.rug { scheme = scheme, radius = 1.4 }),
   seen(hall.SOUTH_EAST, -2, 4.4, large_pieces()),
@@ -156,7 +156,7 @@ local south_east = {
 local function quarter(name, dressing) return { name = name, C.Renderer { fixed = true }, dressing } end
 
 hall.area = storey.area {
-  sky = "#7F90A4", ground = "#7F7C68",
+  sky = "#8C94AC", ground = "#948068",
   sees = { { area = "floor3", center = storey.point("SE", hall.ROPE_ALONG, storey.height, 1), size = { 3.2, 0.6, 3.2 } } },
 }
 
@@ -168,6 +168,7 @@ hall.scenery = {
     columns = { [90] = "slim", [150] = "slim" }, beams = { [150] = false },
   }),
   quarter("West", west), quarter("North", north), quarter("East", east), quarter("SouthEast", south_east),
+  quarter("Stairwell", stairwell()), quarter("Hole", broken_edge()),
 }
 
 return hall
