@@ -10,6 +10,7 @@ local vector = require "lib.vector"
 
 local BLACK, BRASS = materials.gem "#2A2838", materials.BRASS
 local PLINTH, BUTTON_HEIGHT, LID_RADIUS = 0.95, 0.33, 0.15
+local POOL_DECK = 0.8
 local FLOOR1, FLOOR2 = plan.storey("floor1").floor, plan.storey("floor2").floor
 
 local cats = {
@@ -18,7 +19,7 @@ local cats = {
   EYE_COLORS = { "#FFE84A", "#2A5CFF", "#F0362A", "#3FE0A0" },
   EYES_OFF = "#77726C",
   PLACES = {
-    { pos = { -2.5, FLOOR1, 7.6 }, yaw = -12 }, { pos = { 2.5, FLOOR1, 7.6 }, yaw = 12 },
+    { pos = { -2.15, FLOOR1 + POOL_DECK, 7.2 }, yaw = -12 }, { pos = { 2.15, FLOOR1 + POOL_DECK, 7.2 }, yaw = 12 },
     { pos = { -1.3, FLOOR2, 9.2 }, yaw = 0 }, { pos = { 1.3, FLOOR2, 9.2 }, yaw = 0 },
   },
 }

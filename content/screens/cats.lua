@@ -20,7 +20,7 @@ local function unsolved(number, back)
     lock.unit {
       C.QuorShikakeNekoOkimonoScreen(lock.GUIDE_COLORS, { m_NekoNo = number - 1 }),
       canvas.button { name = "NekoButton", cover = cats.path(number), target = "..", onTap = "OnNekoButton" },
-      lock.guide(4, { 0, -305 }),
+      lock.guide(4, { 0, -318 }),
     },
   }
 end

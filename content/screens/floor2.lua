@@ -57,8 +57,8 @@ local function wish_for_rope()
   return canvas.button {
     name = "Use" .. ROPE, size = { 460, 640 }, pos = { 0, 70 }, onTap = "OnItemButton", wish,
     canvas.group {
-      name = "FukidashiObj", puff("FukidashiImage1", 30, { 60, 110 }), puff("FukidashiImage2", 52, { 92, 150 }),
-      puff("FukidashiImage3", 190, { 150, 262 }, canvas.image { picture = "items/" .. ROPE, size = 130 }),
+      name = "FukidashiObj", puff("FukidashiImage1", 30, { 128, 40 }), puff("FukidashiImage2", 52, { 166, 76 }),
+      puff("FukidashiImage3", 190, { 196, 196 }, canvas.image { picture = "items/" .. ROPE, size = 130 }),
     },
   }
 end
@@ -67,7 +67,7 @@ local function floor_message(floor) return gimmick("ShikakeHibachi", "DispEffHib
 
 return screen.set {
   [500] = {
-    view = main_view(hall.SOUTH_EAST, 1.4), left = 550, right = 650, jump_from = { 300, 313, 700 },
+    view = main_view(hall.SOUTH_EAST, 1.4), left = 550, right = 650, jump_from = { 300, 313, 700, 701 },
     tap.go { to = 502, box = DOOR_BOX, ends = THAWED },
     tap.go { to = 501, box = DOOR_BOX, between = { THAWED, FLOOR1_REACHED } },
     tap.go { to = 700, box = DOOR_BOX, needs = FLOOR1_REACHED, send = floor_message "1F" },

@@ -82,7 +82,7 @@ dice.table = {
   place.mirror(shapes.rod { from = { 0.56, 0, 0.6 }, to = { 0.56, 0, BACK + 0.35 }, radius = 0.018, material = materials.BRASS }),
   place.at({ 0, -0.25, 0.07 - WIDTH / 2 }, place.row(5, 0.26, emblems.rivet { scale = 1.6 })),
   place.at({ 0, -HEIGHT, 0.35 }, games.legs(WIDTH / 2 - 0.16, WIDTH / 2 + 0.2, HEIGHT - 0.1)),
-  { name = "Book", pos = { 0, -0.19, 0 }, rot = { 90, 8, 0 }, scale = 0.7, items.model(BOOK) },
+  { name = "Book", pos = { 0, -0.19, 0 }, rot = { 0, 188, 0 }, scale = 0.62, items.model(BOOK) },
 }
 
 return dice

@@ -115,15 +115,15 @@ furnishings.ice = on_wall("S", hall.DOORWAY.along, 0, 0.55, {
 })
 
 -- It hangs from the floor above, with a knot for each step of the climb.
-local ROPE_TOP, HEMP = 6.95, materials.cloth "#D8B070"
+local ROPE_TOP, HEMP = 6.95, materials.cloth "#B8803C"
 
 furnishings.rope = on_wall("SE", hall.ROPE_ALONG, ROPE_TOP, 0.4, {
   name = "Rope",
   shapes.tube {
-    path = tables.times(12, function(i) return { 0.04 * vector.sin(i * 95), (1 - i) * 0.6, 0 } end), radius = 0.06,
+    path = tables.times(12, function(i) return { 0.04 * vector.sin(i * 95), (1 - i) * 0.6, 0 } end), radius = 0.075,
     material = HEMP,
   },
-  tables.times(8, function(i) return shapes.ball { radius = { 0.12, 0.1, 0.12 }, sides = 8, material = HEMP, pos = { 0, -i * 0.82, 0 } } end),
+  tables.times(8, function(i) return shapes.ball { radius = { 0.15, 0.12, 0.15 }, sides = 8, material = HEMP, pos = { 0, -i * 0.82, 0 } } end),
 })
 
 return furnishings

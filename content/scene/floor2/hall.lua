@@ -24,7 +24,7 @@ local scheme, on_wall, seen = storey.scheme, storey.on_wall, storey.seen
 
 local hall = {
   storey = storey,
-  WEST = 270, NORTH = 0, EAST = 87, SOUTH_EAST = 153,
+  WEST = 270, NORTH = 0, EAST = 87, SOUTH_EAST = 155,
   DOORWAY = { side = "S", along = -1.7, width = 2.3, height = 3.6, no_sill = true },
   CRACK = { side = "SE", along = -3.83, width = 1.2, sill = 0.35, height = 1.2, depth = 0.8, back = materials.SOOT },
   ROPE_ALONG = 3.47,
@@ -101,9 +101,9 @@ local function stairwell()
   local width, stone = hall.DOORWAY.width, materials.shadowless(materials.stone(palette.shade(scheme.wall, 0.7)))
   return on_wall("S", hall.DOORWAY.along, 0, 0, {
     portal { scheme = scheme, width = width, height = hall.DOORWAY.height },
-    stairs { scheme = scheme, width = width, rise = -1.5, run = 1.9 },
-    place.mirror(shapes.box { size = { 0.2, 6, 1 }, material = stone, pos = { width / 2 + 0.1, 0.8, 1.4 } }),
-    shapes.box { size = { width + 0.4, 6, 0.2 }, material = stone, pos = { 0, 0.8, 1.9 } },
+    stairs { scheme = scheme, width = width, rise = -0.95, run = 1.9 },
+    place.mirror(shapes.box { size = { 0.2, 5.2, 1 }, material = stone, pos = { width / 2 + 0.1, 1.2, 1.4 } }),
+    shapes.box { size = { width + 0.4, 5.2, 0.2 }, material = stone, pos = { 0, 1.2, 1.9 } },
     shapes.box { size = { width + 0.4, 0.2, 1 }, material = stone, pos = { 0, 3.7, 1.4 } },
   })
 end

@@ -34,7 +34,7 @@ void CheckCameraRows(Survey& survey, const BuiltTemplate& built) {
   for (const auto& [component, description] : built.components)
     for (const auto& [kind, row] : description.mentions)
       if (kind == "camera row" && !PosData::Of(survey.GetWorld()).FindCameraPos(row))
-        survey.Report(built, component, fmt::format("there is no camera row {}", row));
+        survey.ReportGap(built.file, fmt::format("{}: there is no camera row {}", built.name, row));
 }
 
 }  // namespace
