@@ -14,7 +14,7 @@ local DISH_SIZE = 0.65
 -- How far above the floor the game puts the origins of the mouse's ice and of her dish.
 local ICE_HEIGHT, DISH_HEIGHT = 0.091, 0.215
 
--- A block of ice, clear enough to show what it holds, with spikes round its foot. It stands on y = 0.
+-- A great crystal of ice, clear enough to show what it holds, with spikes round its foot. It stands on y = 0.
 local function ice_block(size, spikes, seed)
   local roll = random.new(seed)
   local function spike(i)
@@ -26,7 +26,10 @@ local function ice_block(size, spikes, seed)
     }
   end
   return {
-    shapes.block { size = size, bevel = size[1] * 0.17, material = materials.glass("#6CC8FF60") },
+    shapes.crystal {
+      name = "Block", radius = size[1] * 0.64, height = size[2] * 1.3, material = materials.ICE,
+      C.Renderer { color = "#A8DCFFB8" },
+    },
     tables.times(spikes, spike),
     air.ice_sparkle { pos = { 0, size[2] * 0.6, 0 }, area = vector.scale(size, 1.1), scale = 0.5 },
   }
