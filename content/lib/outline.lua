@@ -35,8 +35,8 @@ function outline.rect(width, height, radius)
 end
 
 -- Stands on y = 0, with a round top.
-function outline.arch(width, height)
-  local top = outline.moved(outline.arc(width / 2, 0, 180, 10), 0, height - width / 2)
+function outline.arch(width, height, steps)
+  local top = outline.moved(outline.arc(width / 2, 0, 180, steps or 10), 0, height - width / 2)
   return tables.join({ { -width / 2, 0 }, { width / 2, 0 } }, top)
 end
 

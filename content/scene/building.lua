@@ -9,7 +9,7 @@
 local C = require "lib.component"
 local camera = require "lib.camera"
 
-local AREAS = { "outside", "floor4", "floor3", "floor2", "floor1", "basement", "cottage", "roof", "icon" }
+local AREAS = { "outside", "floor4", "floor3", "shelf", "floor2", "floor1", "basement", "cottage", "roof", "icon" }
 
 local function merge_settings(into, settings)
   for name, value in pairs(settings) do

@@ -6,7 +6,8 @@ local tables = require "lib.tables"
 local tap = require "lib.tap"
 local vector = require "lib.vector"
 
-local CRYSTALS = 0
+local CRYSTALS, UNLIT_TORCH, BURNING_TORCH = 0, 14, 30
+local TORCH_LIT = 117
 
 local brazier = {}
 
@@ -17,13 +18,18 @@ function brazier.view(which)
   return camera.view { at = vector.add(which.fire, { 0, -0.1, 0 }), width = 2.3, yaw = which.yaw, pitch = 22 }
 end
 
--- Its close-up, on which a crystal lights it. `entry` adds the screen's `back` and any further tap areas.
+-- Its close-up, on which a crystal lights it, and its fire the torch.
+-- `entry` adds the screen's `back` and any further tap areas.
 function brazier.screen(which, entry)
   local light = tap.use {
     item = CRYSTALS, event = which.event, cinema = true, box = brazier.box(which),
     send = message.gimmick("ShikakeHibachi", which.message),
   }
-  return tables.merge({ view = brazier.view(which) }, entry, tables.join({ light }, entry))
+  local kindle = tap.take {
+    item = BURNING_TORCH, event = TORCH_LIT, box = brazier.box(which), m_OnEnableEvent = true, m_EnableEventNo = which.event,
+    m_OnUseItem = true, m_UseItemNo = UNLIT_TORCH, m_OnDeleteUseItem = true,
+  }
+  return tables.merge({ view = brazier.view(which) }, entry, tables.join({ light, kindle }, entry))
 end
 
 -- The tap area, for a main view, that leads `to` that close-up.

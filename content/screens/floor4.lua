@@ -11,6 +11,7 @@ local hall = require "scene.floor4.hall"
 local lock = require "lib.lock"
 local message = require "lib.message"
 local screen = require "lib.screen"
+local shelf_taps = require "screens.shelf_taps"
 local tables = require "lib.tables"
 local tap = require "lib.tap"
 local vector = require "lib.vector"
@@ -140,6 +141,7 @@ return screen.set {
   [150] = {
     view = main_view(hall.SOUTH_EAST, 2), left = 200, right = 100, jump_from = 300,
     tap.go { name = "Doorway", to = 151, box = DOOR_BOX, once = { { THAWED, 161 }, { LIFTS_SOLVED, 164 } } },
+    shelf_taps[150],
   },
   [151] = { view = DOOR_VIEW, back = 150 },
   [161] = { view = LIFTS_VIEW, back = 150, lift_lock() },
