@@ -23,7 +23,10 @@ local TO_STANDS = { 400, frame { box = { stands.point(3.5, 0.3), { 4.2, 1.6, 0.1
 
 -- One of the pot's three drawings, counted from the top, on its close-up.
 local function drawing(number)
-  return { pages.close_up "items/pot_drawings", frame { 0, 50 + (2 - number) * 145, size = { 440, 130 } }, pages.item(DRAWN_POT) }
+  return {
+    pages.close_up "items/pot_drawings", frame { 0, 50 + (2 - number) * 145, size = { 440, 130 } },
+    pages.item(DRAWN_POT),
+  }
 end
 
 local function sorting_hint(number, what_to_see)
@@ -61,7 +64,9 @@ local hints = {
     TO_BOOKCASE, { 360, ring(CROCK), say = "look" }, { 355, tap(CROCK), say = "tap" },
     { ring(CROCK .. "/Hammer"), say = "take" },
   },
-  [56] = { TO_BOOKCASE, { 360, ring(BOOK_ROW), say = "look" }, { 361, use(BOOK, spot(bookcase.slot(5, 0.25))), say = "use" } },
+  [56] = {
+    TO_BOOKCASE, { 360, ring(BOOK_ROW), say = "look" }, { 361, use(BOOK, spot(bookcase.slot(5, 0.25))), say = "use" },
+  },
   [72] = { TO_BOOKCASE, { 360, ring "Pot19", say = "look" }, { 358, tap "Pot19", say = "take" } },
   [110] = sorting_hint(1, { frame(across_spines(0.46, 0.28)), say = "order" }),
   [111] = sorting_hint(2, { frame(across_spines(0.28, 0.09)), say = "order" }),
@@ -72,7 +77,9 @@ local hints = {
     { frame { box = { stands.point(3.5, 0.4, 0.4), { 4.1, 0.9, 0.01 } } }, say = "shapes" },
   },
   [86] = { TO_STANDS, { 413, ring "ShikakeObj/ShikakeSetTsubo/PancakeMix", say = "take" } },
-  [117] = { class = "QuorHint117", { 400, ring(NORTH_FIRE), say = "look" }, { 401, use(TORCH, NORTH_FIRE), say = "use" } },
+  [117] = {
+    class = "QuorHint117", { 400, ring(NORTH_FIRE), say = "look" }, { 401, use(TORCH, NORTH_FIRE), say = "use" },
+  },
 }
 
 local answers = {

@@ -26,7 +26,8 @@ function brazier.screen(which, entry)
     send = message.gimmick("ShikakeHibachi", which.message),
   }
   local kindle = tap.take {
-    item = BURNING_TORCH, event = TORCH_LIT, box = brazier.box(which), m_OnEnableEvent = true, m_EnableEventNo = which.event,
+    item = BURNING_TORCH, event = TORCH_LIT, box = brazier.box(which), m_OnEnableEvent = true,
+    m_EnableEventNo = which.event,
     m_OnUseItem = true, m_UseItemNo = UNLIT_TORCH, m_OnDeleteUseItem = true,
   }
   return tables.merge({ view = brazier.view(which) }, entry, tables.join({ light, kindle }, entry))

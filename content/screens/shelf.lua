@@ -40,7 +40,9 @@ local function book_lock()
 end
 
 local function pot_lock()
-  local places = tables.times(stands.COUNT, function(stand) return { box = { stands.point(stand, 0.35), { 0.62, 1, 0.01 } } } end)
+  local places = tables.times(stands.COUNT, function(stand)
+    return { box = { stands.point(stand, 0.35), { 0.62, 1, 0.01 } } }
+  end)
   return lock.unit { C.QuorShikakeSetTsuboScreen {}, lock.buttons { lock.numbered(places), lock.ok() } }
 end
 
@@ -48,19 +50,23 @@ local screens = {
   [360] = {
     view = view { at = bookcase.MIDDLE, width = 3, yaw = bookcase.YAW, pitch = 4, fov = 54 }, back = 350,
     tap.go { to = 355, cover = CROCK }, tap.go { to = 358, box = { bookcase.DRAWN_POT, { 0.5, 0.7, 0.5 } } },
-    tap.go { to = 361, box = { bookcase.BOOKS, { 0.4, 0.7, 0.66 } }, once = { { BOOK_SHELVED, 362 }, { BOOKS_SORTED, 366 } } },
+    tap.go {
+      to = 361, box = { bookcase.BOOKS, { 0.4, 0.7, 0.66 } }, once = { { BOOK_SHELVED, 362 }, { BOOKS_SORTED, 366 } },
+    },
   },
   [355] = {
     view = facing_shelf(bookcase.HAMMER_POT, 0.45, 1.75, 12), back = 360,
     canvas.button { name = "Pot", cover = CROCK, onTap = "OnTsuboButton", C.QuorShikakePickUpTsuboScreen {} },
   },
   [358] = {
-    view = facing_shelf(bookcase.DRAWN_POT, 0, 1.05, 5), back = 360, tap.take { item = 19, event = 72, cover = "Pot19" },
+    view = facing_shelf(bookcase.DRAWN_POT, 0, 1.05, 5), back = 360,
+    tap.take { item = 19, event = 72, cover = "Pot19" },
   },
   [361] = {
     view = BOOKS_VIEW, back = 360,
     tap.use {
-      item = 11, event = BOOK_SHELVED, pos = { 0, 40 }, size = { 520, 480 }, send = message.gimmick("ShikakeBook", "SetBook"),
+      item = 11, event = BOOK_SHELVED, pos = { 0, 40 }, size = { 520, 480 },
+      send = message.gimmick("ShikakeBook", "SetBook"),
     },
   },
   [362] = { view = BOOKS_VIEW, back = 360, jump_from = 361, book_lock() },
@@ -88,14 +94,18 @@ for index, which in ipairs(coin_boxes) do
   local both = vector.lerp(which.slot, which.engraved, which.on_floor and 0.1 or 0.45)
   local from_above = view { at = which.open, width = 1.25, yaw = which.yaw - 42, pitch = 46 }
   screens[first] = {
-    view = view { at = both, width = which.on_floor and 1.85 or 1.5, yaw = which.yaw, pitch = which.on_floor and 12 or 0 },
+    view = view {
+      at = both, width = which.on_floor and 1.85 or 1.5, yaw = which.yaw, pitch = which.on_floor and 12 or 0,
+    },
     back = which.main_view,
     canvas.button {
-      name = "Use" .. which.coin, cover = which.path, onTap = "OnCoinButton", C["QuorShikakeCoin" .. index .. "Screen"] {},
+      name = "Use" .. which.coin, cover = which.path, onTap = "OnCoinButton",
+      C["QuorShikakeCoin" .. index .. "Screen"] {},
     },
   }
   screens[first + 1] = {
-    view = from_above, cinema = true, on_arrive = message.gimmick("ShikakeCrystal", "Open" .. which.floor .. "CrystalBox"),
+    view = from_above, cinema = true,
+    on_arrive = message.gimmick("ShikakeCrystal", "Open" .. which.floor .. "CrystalBox"),
   }
   screens[first + 2] = {
     view = from_above, back = which.main_view, jump_from = first + 1,

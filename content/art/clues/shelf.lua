@@ -57,7 +57,9 @@ local function niche_painting()
     svg.rect(0, 0, 512, 256, scheme.deep),
     svg.row(7, 36.5, 256, 73, function(index)
       local stem = index % 2 == 1 and 120 or 50
-      return { svg.line("M0 0V-" .. stem, scheme.gold, 4), svg.at(0, -stem, motifs.papyrus(scheme.gold, scheme.accent), 0.9) }
+      return {
+        svg.line("M0 0V-" .. stem, scheme.gold, 4), svg.at(0, -stem, motifs.papyrus(scheme.gold, scheme.accent), 0.9),
+      }
     end),
     motifs.blocks(scheme, 0, 512, 16, 24), motifs.wear(512, 256),
   }, 2)

@@ -85,7 +85,9 @@ local function dressing()
     in_bay(1, HIGH, props.book_pile { count = 3, seed = 5 }), in_bay(2, HIGH, furniture.scrolls { rows = 2 }),
     in_bay(3, HIGH, props.book_pile { count = 2, seed = 11 }),
     place.at({ -0.7, TOP, 0.36 }, props.book_pile { count = 3, seed = 14 }, 10),
-    shapes.panel { size = { 2.76, 1.32 }, cell = 0.25, material = materials.picture "shelf/niche", pos = { 0, 3.03, 0.88 } },
+    shapes.panel {
+      size = { 2.76, 1.32 }, cell = 0.25, material = materials.picture "shelf/niche", pos = { 0, 3.03, 0.88 },
+    },
     emblems.winged_sun { scheme = storey.scheme, pos = { 0, 4.1, -0.05 }, scale = 0.9 },
   }
 end
@@ -106,7 +108,10 @@ local function book(number)
 end
 
 local chest = storey.on_wall("SE", CHEST_ALONG, 0, CHEST_OUT, {
-  { name = "ChestPlinth", C.Renderer { fixed = true }, furniture.plinth { scheme = storey.scheme, size = { 1.5, CHEST_UP, 1 } } },
+  {
+    name = "ChestPlinth", C.Renderer { fixed = true },
+    furniture.plinth { scheme = storey.scheme, size = { 1.5, CHEST_UP, 1 } },
+  },
   storage.chest {
     name = "Chest", pos = { 0, CHEST_UP, -0.1 }, size = { 1.25, 0.46, 0.62 }, lid = { name = "Lid" }, hinge_yaw = 0,
     detail = 1.3,

@@ -44,7 +44,8 @@ end
 
 local function disc(radius, back, front, material)
   return shapes.cylinder {
-    radius = radius, height = front - back, bevel = 0.012, sides = 28, material = material, pos = { 0, 0, -back }, rot = FRONT,
+    radius = radius, height = front - back, bevel = 0.012, sides = 28, material = material, pos = { 0, 0, -back },
+    rot = FRONT,
   }
 end
 
@@ -64,7 +65,9 @@ local function drum(enamel)
       from = { RADIUS - 0.025, 0, 0.19 }, to = { RADIUS - 0.025, 0, -0.22 }, radius = 0.016, material = BRASS,
     }),
     disc(RADIUS + 0.015, 0.215, FACE - 0.02, BRASS),
-    shapes.disc { radius = COIN_RADIUS, sides = 28, material = materials.matte "#4A2C18", pos = { 0, 0, 0.016 - FACE } },
+    shapes.disc {
+      radius = COIN_RADIUS, sides = 28, material = materials.matte "#4A2C18", pos = { 0, 0, 0.016 - FACE },
+    },
     hoop(COIN_RADIUS + 0.02, 0.022, FACE - 0.01), hoop(COIN_RADIUS * 0.68, 0.005, FACE - 0.016),
     place.dial(12, emblems.rivet { pos = { 0, RADIUS - 0.008, 0.02 - FACE }, scale = 0.45 }),
   }
@@ -83,7 +86,9 @@ local function engraving(which, radius)
   local x, y = table.unpack(which.engraving)
   return {
     props.medallion { picture = "items/engraving/" .. which.coin, radius = radius, pos = { x, y, -0.06 } },
-    shapes.rod { from = { x * 0.6, y * 0.6, -0.055 }, to = { x * 0.4, y * 0.4, -0.055 }, radius = 0.02, material = BRASS },
+    shapes.rod {
+      from = { x * 0.6, y * 0.6, -0.055 }, to = { x * 0.4, y * 0.4, -0.055 }, radius = 0.02, material = BRASS,
+    },
   }
 end
 

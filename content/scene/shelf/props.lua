@@ -38,7 +38,9 @@ function props.book_pile(options)
     local cover = shapes.box { size = { width, 0.014, 0.38 }, material = binding, pos = { 0, 0.038, 0 } }
     return place.at({ roll(-0.04, 0.04), index * 0.09 - 0.045, 0 }, {
       place.mirror(cover, "y"),
-      shapes.box { size = { width - 0.03, 0.07, 0.35 }, faces = "left right", material = materials.matte(palette.cream) },
+      shapes.box {
+        size = { width - 0.03, 0.07, 0.35 }, faces = "left right", material = materials.matte(palette.cream),
+      },
       shapes.box { size = { width, 0.09, 0.04 }, bevel = 0.018, material = binding, pos = { 0, 0, -0.18 } },
       place.row(2, width * 0.7, shapes.box {
         size = { 0.025, 0.08, 0.01 }, faces = "front", material = materials.paint(palette.gold), pos = { 0, 0, -0.198 },
@@ -70,7 +72,8 @@ function props.crock(options)
     shapes.disc { radius = 0.17, material = glaze, rot = shapes.FACE_DOWN },
     shapes.torus { radius = 0.28, thickness = 0.022, sides = 24, steps = 5, material = BRASS, pos = { 0, 0.62, 0 } },
     place.mirror(shapes.tube {
-      path = { { 0.25, 0.52, 0 }, { 0.39, 0.5, 0 }, { 0.39, 0.36, 0 }, { 0.29, 0.28, 0 } }, radius = 0.028, material = glaze,
+      path = { { 0.25, 0.52, 0 }, { 0.39, 0.5, 0 }, { 0.39, 0.36, 0 }, { 0.29, 0.28, 0 } }, radius = 0.028,
+      material = glaze,
     }),
   })
 end

@@ -42,14 +42,18 @@ local function counter()
   local x = (HATCH[1] + side) / 2
   local function slab(y, height, out, color)
     return block {
-      size = { WIDTH, height, depth + 2 * out }, bevel = 0.03, cell = 0.2, worn = 1.12, material = materials.stone(color),
+      size = { WIDTH, height, depth + 2 * out }, bevel = 0.03, cell = 0.2, worn = 1.12,
+      material = materials.stone(color),
       pos = { 0, y, middle },
     }
   end
   return {
     slab(0, 0.1, 0.05, scheme.wall), slab(COUNTER - 0.12, 0.12, 0.06, scheme.trim),
     place.row(2, 2 * x, {
-      block { size = { side, COUNTER, depth - 0.02 }, cell = 0.25, material = materials.stone(scheme.main), pos = { 0, -0.01, middle } },
+      block {
+        size = { side, COUNTER, depth - 0.02 }, cell = 0.25, material = materials.stone(scheme.main),
+        pos = { 0, -0.01, middle },
+      },
       shapes.panel {
         size = { side - 0.24, 0.32 }, uv = { 0, 0, 0.6, 1 }, material = materials.picture "ornament/floor3/band",
         pos = { 0, 0.36, FRONT },
@@ -62,7 +66,9 @@ end
 -- The painted screen behind the stands, and the sun above it.
 local function backdrop()
   local trim = materials.stone(scheme.trim)
-  local function rail(y) return box { size = { WIDTH, 0.12, 0.14 }, bevel = 0.035, material = trim, pos = { 0, y, BACK } } end
+  local function rail(y)
+    return box { size = { WIDTH, 0.12, 0.14 }, bevel = 0.035, material = trim, pos = { 0, y, BACK } }
+  end
   return {
     shapes.panel {
       size = { WIDTH, 1.19 }, cell = 0.2, material = materials.picture "shelf/pot_outlines",
@@ -70,7 +76,8 @@ local function backdrop()
     },
     rail(COUNTER + 1.22),
     place.row(2, WIDTH / 2, shapes.panel {
-      size = { WIDTH / 2, 1.3 }, cell = 0.25, material = materials.picture "shelf/niche", pos = { 0, 2.65, BACK + 0.02 },
+      size = { WIDTH / 2, 1.3 }, cell = 0.25, material = materials.picture "shelf/niche",
+      pos = { 0, 2.65, BACK + 0.02 },
     }),
   }
 end
@@ -78,8 +85,13 @@ end
 -- It falls open towards the room, about its lower edge.
 local hatch = {
   name = "Hatch",
-  block { size = { HATCH[1] - 0.02, HATCH[2] - 0.01, 0.06 }, bevel = 0.02, worn = 1.3, material = materials.WOOD, pos = { 0, 0, 0.02 } },
-  place.mirror(block { size = { 0.08, HATCH[2] - 0.04, 0.08 }, bevel = 0.015, material = BRASS, pos = { 0.4, 0.015, 0.02 } }),
+  block {
+    size = { HATCH[1] - 0.02, HATCH[2] - 0.01, 0.06 }, bevel = 0.02, worn = 1.3, material = materials.WOOD,
+    pos = { 0, 0, 0.02 },
+  },
+  place.mirror(block {
+    size = { 0.08, HATCH[2] - 0.04, 0.08 }, bevel = 0.015, material = BRASS, pos = { 0.4, 0.015, 0.02 },
+  }),
   props.medallion { picture = "shelf/pot_emblem", radius = 0.16, pos = { 0, 0.26, -0.01 } },
 }
 
@@ -92,7 +104,9 @@ stands.objects = {
     name = "PotStands", C.Renderer { fixed = true }, counter(), backdrop(), place.row(stands.COUNT, SPACING, stand()),
   },
   at_row { name = "RecessLight", pos = { 0, 2.3, -1.5 }, C.Light { strength = 3.4 } },
-  storey.on_wall("N", MIDDLE_X, 3.75, 0.05, { name = "RecessSun", C.Renderer { fixed = true }, emblems.winged_sun { scheme = scheme } }),
+  storey.on_wall("N", MIDDLE_X, 3.75, 0.05, {
+    name = "RecessSun", C.Renderer { fixed = true }, emblems.winged_sun { scheme = scheme },
+  }),
 }
 
 stands.gimmick = {
