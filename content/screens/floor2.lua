@@ -11,6 +11,7 @@ local item_answers = require "models.items.answers"
 local lock = require "lib.lock"
 local message = require "lib.message"
 local screen = require "lib.screen"
+local shelf_taps = require "screens.shelf_taps"
 local tables = require "lib.tables"
 local tap = require "lib.tap"
 local vector = require "lib.vector"
@@ -117,6 +118,7 @@ return screen.set {
     tap.go { to = 620, cover = cats.path(3), once = { { CATS_SOLVED, 624 } } },
     tap.go { to = 621, cover = cats.path(4), once = { { CATS_SOLVED, 625 } } },
     tap.go { to = 611, cover = "DiceTable", once = { { DICE_SOLVED, 613 } } },
+    shelf_taps[600],
   },
   [611] = { view = TRAY_VIEW, back = 600, dice_lock() },
   [612] = { view = BOOK_VIEW, cinema = true, on_arrive = gimmick("ShikakeSaikoro", "OpenSaikoroPlate") },
