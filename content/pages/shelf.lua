@@ -90,7 +90,7 @@ local answers = {
 }
 
 for _, which in ipairs(coin_boxes) do
-  local engraving = ring { box = { which.engraved, which.on_floor and 0.36 or 0.44 } }
+  local engraving = ring { box = { which.engraved, which.on_floor and 0.42 or 0.62 } }
   local to_box = { which.main_view, ring("CoinBox" .. which.floor), say = "look" }
   hints[which.opened] = {
     to_box, { which.screen, engraving, say = "clue" },

@@ -18,20 +18,26 @@ function brazier.view(which)
   return camera.view { at = vector.add(which.fire, { 0, -0.1, 0 }), width = 2.3, yaw = which.yaw, pitch = 22 }
 end
 
--- Its close-up, on which a crystal lights it, and its fire the torch.
--- `entry` adds the screen's `back` and any further tap areas.
+-- Once it burns, its fire lights the torch.
+local function kindle(which)
+  return tap.take {
+    item = BURNING_TORCH, event = TORCH_LIT, box = brazier.box(which),
+    m_OnEnableEvent = which.event ~= nil, m_EnableEventNo = which.event,
+    m_OnUseItem = true, m_UseItemNo = UNLIT_TORCH, m_OnDeleteUseItem = true,
+  }
+end
+
+-- Its close-up, on which a crystal lights it. `entry` adds the screen's `back` and any further tap areas.
 function brazier.screen(which, entry)
   local light = tap.use {
     item = CRYSTALS, event = which.event, cinema = true, box = brazier.box(which),
     send = message.gimmick("ShikakeHibachi", which.message),
   }
-  local kindle = tap.take {
-    item = BURNING_TORCH, event = TORCH_LIT, box = brazier.box(which), m_OnEnableEvent = true,
-    m_EnableEventNo = which.event,
-    m_OnUseItem = true, m_UseItemNo = UNLIT_TORCH, m_OnDeleteUseItem = true,
-  }
-  return tables.merge({ view = brazier.view(which) }, entry, tables.join({ light, kindle }, entry))
+  return tables.merge({ view = brazier.view(which) }, entry, tables.join({ light, kindle(which) }, entry))
 end
+
+-- The close-up of one that burns from the start, and so has no event.
+function brazier.burning(which, back) return { view = brazier.view(which), back = back, kindle(which) } end
 
 -- The tap area, for a main view, that leads `to` that close-up.
 function brazier.tap(which, to)

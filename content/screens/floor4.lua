@@ -28,6 +28,7 @@ end
 local function mechanisms(method) return message.gimmick("Shikake4F", method) end
 local function at_door(up, out) return storey.point("S", hall.LIFT_DOORWAY.along, up, out) end
 
+local SOUTH_BRAZIER, EAST_BRAZIER = { fire = hall.FIRES[1], yaw = 172 }, { fire = hall.FIRES[2], yaw = 90 }
 local DOOR_BOX = { at_door(2, 0), { 2.3, 4, 0.2 } }
 local DOOR_VIEW = view { at = at_door(2.5, 0), width = 4.3, yaw = 176, pitch = 5, fov = 56 }
 local CHEST_VIEW = view { at = vector.add(chest.TOP, { 0, 0.15, 0 }), width = 2.3, yaw = 120, pitch = 33 }
@@ -116,7 +117,7 @@ return screen.set {
   [200] = {
     view = main_view(hall.EAST, 2.1), left = 250, right = 150,
     tap.go { to = 202, cover = "Cabinet" }, tap.go { to = 205, cover = "Painting" },
-    tap.go { to = 206, cover = "Clock" },
+    tap.go { to = 206, cover = "Clock" }, brazier.tap(EAST_BRAZIER, 207),
     tap.go { to = 211, cover = { MECHANISMS .. "Pedestal", MECHANISMS .. "Chest" }, once = { { CHEST_OPEN, 213 } } },
   },
   [202] = {
@@ -128,6 +129,7 @@ return screen.set {
   [204] = open_drawer(3),
   [205] = { view = view { at = furnishings.PAINTING, width = 1.5, yaw = 60 }, back = 200, sees = PAINTING_SEEN },
   [206] = { view = view { at = furnishings.CLOCK, width = 2.4, yaw = 120, pitch = -4 }, back = 200 },
+  [207] = brazier.burning(EAST_BRAZIER, 200),
   [211] = {
     view = view { at = vector.add(chest.RING, { 0, RING_DROP, 0 }), width = RING_WIDTH, yaw = 120 }, back = 200,
     on_start = mechanisms "UnDispButtonGrp", on_back = mechanisms "DispButtonGrp", pot_lock(),
@@ -141,8 +143,9 @@ return screen.set {
   [150] = {
     view = main_view(hall.SOUTH_EAST, 2), left = 200, right = 100, jump_from = 300,
     tap.go { name = "Doorway", to = 151, box = DOOR_BOX, once = { { THAWED, 161 }, { LIFTS_SOLVED, 164 } } },
-    shelf_taps[150],
+    shelf_taps[150], brazier.tap(SOUTH_BRAZIER, 152),
   },
+  [152] = brazier.burning(SOUTH_BRAZIER, 150),
   [151] = { view = DOOR_VIEW, back = 150 },
   [161] = { view = LIFTS_VIEW, back = 150, lift_lock() },
   [162] = {

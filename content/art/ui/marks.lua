@@ -19,9 +19,9 @@ end
 
 -- Bright on a dark edge, so that it shows on any wall.
 local function ring()
-  local function band(color, width) return svg.circle(0, 0, 104, svg.stroke(color, width)) end
+  local function band(color, width) return svg.circle(0, 0, 109, svg.stroke(color, width)) end
   return theme.picture(256, 256, {
-    theme.blurred(band("#2A0C0E", 33)), band("#E5352B", 24), band("#FFF", 9),
+    theme.blurred(band("#2A0C0E", 26)), band("#E5352B", 19), band("#FFF", 7),
   })
 end
 

@@ -14,7 +14,7 @@ local function board(class, icon, phrase)
     canvas.canvas {
       name = "Header", order = 41,
       widgets.panel {
-        name = "Plaque", size = { 280, 68 }, pos = { 0, 513 },
+        name = "Plaque", size = { 280, 64 }, pos = { 0, 513 },
         widgets.icon { icon = icon, color = theme.lamp, size = 46, pos = { -98, 0 } },
         widgets.light_label {
           phrase = phrase, typeface = "serif", fontSize = 30, outline = 0, size = { 186, 52 }, pos = { 22, 0 },
