@@ -11,6 +11,11 @@ constexpr int kDragFrames = kFramesPerSecond / 3;
 
 }  // namespace
 
+void WindowlessGame::RunFrame() {
+  GetWorld().RunFrame(1.0f / kFramesPerSecond);
+  if (afterFrame) afterFrame();
+}
+
 void WindowlessGame::Wait(double seconds) {
   for (long frames = std::lround(seconds * kFramesPerSecond); frames > 0; --frames) RunFrame();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/game.h"
 #include "app/windowless_machine.h"
 #include "engine/services/pointer.h"
@@ -22,7 +24,7 @@ class WindowlessGame {
   /// Turns pixels from the top left into the engine's, from the bottom left, and back.
   Vec2 Flip(Vec2 point) { return {point.x, static_cast<float>(ScreenSize().y) - point.y}; }
 
-  void RunFrame() { GetWorld().RunFrame(1.0f / kFramesPerSecond); }
+  void RunFrame();
   void Wait(double seconds);
   /// Runs until the game waits for the player. Throws if it still does not after kSettleLimitSeconds.
   void Settle();
@@ -35,6 +37,9 @@ class WindowlessGame {
 
   Bitmap Shot() { return m_Machine.GetDisplay().Capture(GetWorld(), {Vec2(0), ScreenSize()}); }
   DrawStats Draw() { return m_Machine.GetDisplay().Draw(GetWorld()); }
+
+  /// Runs after every frame, whoever runs it. What it throws ends that wait or gesture.
+  std::function<void()> afterFrame;
 
  private:
   WindowlessMachine m_Machine;

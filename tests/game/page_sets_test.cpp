@@ -1,0 +1,68 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/tags.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/renderer.h"
+#include "whole_game.h"
+
+namespace tarnwick {
+namespace {
+
+/// A line for the camera and for each shown object of the room. Particles and animation are left out.
+void ListLooks(const Object& object, std::set<std::string>& looks) {
+  if (!object.IsActive()) return;
+  const Vec3 at = glm::round(object.Position() * 500.0f) + 0.0f,
+             ahead = glm::round(object.Forward() * 500.0f) + 0.0f;
+  const Renderer* renderer = object.TryGet<Renderer>();
+  const Color color = renderer ? renderer->GetColor() : kWhite;
+  looks.insert(fmt::format("{} at {} {} {} facing {} {} {} in {} {} {}", object.Path(), at.x, at.y, at.z,
+                           ahead.x, ahead.y, ahead.z, color.r, color.g, color.b));
+  if (object.TryGet<Animator>()) return;
+  for (const auto& child : object.OwnedChildren()) ListLooks(*child, looks);
+}
+
+class PageSets : public WholeGame {
+ protected:
+  std::set<std::string> Looks() {
+    std::set<std::string> looks;
+    for (const char* tag : {Tag::kRoomController, Tag::kMainCamera})
+      ListLooks(*world().FindWithTag(tag), looks);
+    return looks;
+  }
+
+  void PageThrough() {
+    while (player().CanTap("HintRightButton")) player().Tap("HintRightButton");
+  }
+
+  int answersRead = 0;
+
+  void ReadHintAndAnswer() {
+    player().Tap("HintButton");
+    PageThrough();
+    if (player().CanTap("HintAnswerButton")) {
+      player().Tap("HintAnswerButton");
+      PageThrough();
+      ++answersRead;
+    }
+    player().Tap("HintCloseButton");
+  }
+};
+
+TEST_F(PageSets, EachOpensWhenItIsDueAndLeavesTheRoomAsItWas) {
+  Start();
+  player().EnterGame();
+  while (!IsCleared()) {
+    const int step = player().HintedStep();
+    const std::set<std::string> before = Looks();
+    ReadHintAndAnswer();
+    EXPECT_THAT(Looks(), testing::ContainerEq(before)) << "hint " << step;
+    if (!IsEventSet(step)) player().Do(step);
+  }
+  EXPECT_EQ(answersRead, 25);
+}
+
+}  // namespace
+}  // namespace tarnwick

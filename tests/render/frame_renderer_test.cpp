@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/renderer.h"
+#include "engine/view/screen_transition.h"
+#include "stage/stage.h"
+#include "support/strict_log.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kSide = 96;
+
+/// A camera at the origin looks along +z at a white wall, with a red cube to its right and a green one above.
+/// The green one is in an area of its own.
+constexpr char kRoom[] = R"((function()
+  local function cube(name, color, pos, size)
+    return { name = name, pos = pos, shape = { kind = "box", size = size or 1 }, material = { color = color } }
+  end
+  local function area(name, center, size) return { name = name, { class = "Area", center = center, size = size } } end
+  return {
+    area("Room", 0, 30), area("Loft", { 0, 2, 5 }, 1.5),
+    cube("Wall", "#FFFFFF", { 0, 0, 8 }, { 12, 12, 1 }), cube("Red", "#FF0000", { 2, 0, 5 }),
+    cube("Green", "#00FF00", { 0, 2, 5 }),
+    { name = "Lamp", active = false, pos = { 0, 0, 5 }, { class = "Light", color = "#0000FF", strength = 60 } },
+  }
+end)())";
+
+class FrameRendererTest : public testing::Test {
+ protected:
+  FrameRendererTest() { stage.GetCamera().background = kBlack; }
+
+  /// The colour at which a point of the world is drawn.
+  glm::ivec3 At(Vec3 point) {
+    const Bitmap shot = stage.Shot();
+    const glm::ivec2 pixel = stage.GetCamera().WorldToScreen(point);
+    const uint8_t* rgba = &shot.pixels[((kSide - 1 - pixel.y) * kSide + pixel.x) * Bitmap::kChannels];
+    return {rgba[0], rgba[1], rgba[2]};
+  }
+
+  static constexpr Vec3 kRed{2, 0, 4.5f}, kGreen{0, 2, 4.5f}, kWall{-1, -1, 7.5f};
+
+  StrictLog log;
+  Stage stage{{.size = Size(kSide)}, kRoom};
+  Object& room = stage.Add(Stage::kSubject);
+  Renderer& red = *room.Find("Red")->Get<Renderer>();
+};
+
+TEST_F(FrameRendererTest, DrawsThingsWhereTheCameraSaysAndOnlyFromAreasInSight) {
+  EXPECT_GT(At(kRed).r, 2 * At(kRed).g);
+  EXPECT_GT(At(kGreen).r, At(kGreen).g / 2);
+  room.Find("Loft")->SetActive(false);
+  EXPECT_LT(At(kGreen).r, At(kGreen).g / 2);
+}
+
+TEST_F(FrameRendererTest, FollowsAnObjectsColourEmissionAndOpacity) {
+  const glm::ivec3 plain = At(kRed);
+  red.SetColor(kWhite.WithAlpha(0.4f));
+  EXPECT_GT(At(kRed).g, plain.g + 40);
+  red.SetColor(kBlack);
+  EXPECT_LT(At(kRed).r, plain.r / 2);
+  red.SetEmission({0, 0, 1});
+  EXPECT_GT(At(kRed).b, 150);
+}
+
+TEST_F(FrameRendererTest, ALampFadesInRatherThanPops) {
+  const int dark = At(kWall).b;
+  room.Find("Lamp")->SetActive(true);
+  stage.Wait(0.1f);
+  const int dawning = At(kWall).b;
+  stage.Wait(1);
+  EXPECT_GT(dawning, dark);
+  EXPECT_GT(At(kWall).b, dawning + 10);
+}
+
+TEST_F(FrameRendererTest, TheTransitionHidesTheViewAndHasOpenedBeforeItIsSwitchedOff) {
+  const glm::ivec3 open = At(kRed);
+  auto& transition = stage.GetCamera().Self().Add<ScreenTransition>();
+  transition.SetTransitioning(true);
+  transition.SetCutoff(ScreenTransition::kCovered);
+  const glm::ivec3 covered = At(kRed);
+  red.SetColor(kBlack);
+  EXPECT_EQ(At(kRed), covered);
+  red.SetColor(kWhite);
+  transition.SetCutoff(ScreenTransition::kUncovered);
+  EXPECT_EQ(At(kRed), open);
+}
+
+}  // namespace
+}  // namespace tarnwick
