@@ -1,0 +1,10 @@
+-- What opens the cottage's locks, for their clues and their answer pages.
+return {
+  -- The signs on the rack from the left, and the orbit on which the star chart puts each.
+  RACK = {
+    { sign = "hand", orbit = 5 }, { sign = "harp", orbit = 2 }, { sign = "feather", orbit = 6 },
+    { sign = "boat", orbit = 3 },
+  },
+  -- The rack's tiles step through the planets in an order that gives nothing away.
+  TILE_PLANETS = { 4, 2, 6, 1, 5, 3 },
+}
