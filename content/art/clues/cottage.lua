@@ -57,5 +57,8 @@ local pictures = {
 for _, entry in ipairs(answers.RACK) do
   pictures["cottage/sign/" .. entry.sign] = svg.picture(100, 100, svg.at(50, 50, medallion(entry.sign)), 2)
 end
+for _, coin in ipairs(coins) do
+  pictures["cottage/thing/" .. coin.thing] = svg.picture(100, 100, svg.at(50, 50, things.draw(coin.thing)), 2)
+end
 
 return { pictures = pictures }

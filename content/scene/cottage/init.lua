@@ -4,12 +4,11 @@ local door = require "scene.cottage.door"
 local kitchen = require "scene.cottage.kitchen"
 local oven = require "scene.cottage.oven"
 local parlour = require "scene.cottage.parlour"
+local parts = require "scene.cottage.parts"
 local plan = require "scene.cottage.plan"
 local rack = require "scene.cottage.rack"
 local safe = require "scene.cottage.safe"
 local tables = require "lib.tables"
-
-local RACK = "ShikakeObj/ShikakeMahoBeya/Rack/"
 
 local function outside_through(opening) return tables.merge(opening, { area = "outside" }) end
 local function scenery(name, parts) return { name = name, C.Renderer { fixed = true }, parts } end
@@ -48,8 +47,5 @@ return {
     m_MahoMadoLObj = "MahoMadoL", m_MahoMadoRObj = "MahoMadoR", m_RodTableObj = "RodTable",
     m_HotcakeTableObj = "HotcakeTable",
   },
-  takeables = {
-    [17] = RACK .. "Eggs", [18] = RACK .. "Milk", [24] = "Pot24", [28] = "ShikakeObj/ShikakeKinko/Safe/Coin",
-    [29] = "Cheese",
-  },
+  takeables = { [17] = parts.EGGS, [18] = parts.MILK, [24] = "Pot24", [28] = parts.TRAY_COIN, [29] = "Cheese" },
 }
