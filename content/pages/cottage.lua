@@ -1,5 +1,6 @@
 -- The hints and answers of the cottage.
 local answers = require "scene.cottage.answers"
+local message = require "lib.message"
 local on_items = require "models.items.answers"
 local pages = require "lib.pages"
 local parts = require "scene.cottage.parts"
@@ -8,6 +9,13 @@ local tables = require "lib.tables"
 local card, close_up, frame, ring, tap, use = pages.card, pages.close_up, pages.frame, pages.ring, pages.tap, pages.use
 local MOBILE, PAINTING = 111, 205
 local KEY_BACK, SCROLL = "items/key_back", "items/scroll"
+
+-- A set in which the drapes stand open before the wall hanging.
+local function unveiled(set)
+  set.on_start = message.gimmick("ShikakeDrapes", "OpenStateShoji")
+  set.on_end = message.gimmick("ShikakeDrapes", "RestoreStateShoji")
+  return set
+end
 
 local function digits(code) return tables.times(#code, function(index) return code:sub(index, index) end) end
 local function texts(list) return tables.map(list, function(text) return { text = text } end) end
@@ -42,7 +50,7 @@ end
 local function tray_answer()
   local coins = tables.map(on_items.TRAY_ORDER, function(coin) return "items/tray_coin/" .. coin end)
   local things = tables.map(on_items.SCROLL, function(thing) return "cottage/thing/" .. thing end)
-  return {
+  return unveiled {
     class = "QuorAnswer104",
     { 145, close_up(SCROLL), say = "order" }, { say = "clue" },
     { 190, card { rows = { things, coins } }, frame(parts.TRAY), say = "solution" },
@@ -56,10 +64,10 @@ return pages.set {
       { close_up(16), say = "turn_over" },
     },
     [67] = { { 112, ring(parts.KEYHOLE), say = "look" }, { 115, use(16, parts.KEYHOLE), say = "use" } },
-    [68] = { { 130, ring "StarChart", say = "look" }, { 125, frame "StarChart", say = "clue", sees = 68 } },
+    [68] = { { 130, ring(parts.CHART), say = "look" }, { 125, frame(parts.CHART), say = "clue", sees = 68 } },
     [69] = {
       { 130, ring(parts.PLANET_LOCK), say = "look" }, { 133, frame(parts.PLANET_LOCK), say = "lock" },
-      { 125, frame "StarChart", say = "clue" }, { MOBILE, say = "another_clue" }, { PAINTING, say = "another_clue" },
+      { 125, frame(parts.CHART), say = "clue" }, { MOBILE, say = "another_clue" }, { PAINTING, say = "another_clue" },
     },
     [70] = taking(130, parts.EGGS, 135, parts.EGGS),
     [71] = taking(130, parts.MILK, 135, parts.MILK),
@@ -80,8 +88,8 @@ return pages.set {
     },
     [101] = taking(180, parts.TRAY_COIN, 183, parts.TRAY_COIN),
     [102] = { { 240, ring(parts.TRAY), say = "look" }, { 190, pages.item(28), frame(parts.TRAY), say = "use" } },
-    [103] = { { 180, ring "Hanging", say = "look" }, { 145, frame "Hanging", say = "clue", sees = 103 } },
-    [104] = {
+    [103] = unveiled { { 180, ring "Hanging", say = "look" }, { 145, frame "Hanging", say = "clue", sees = 103 } },
+    [104] = unveiled {
       { 240, ring(parts.TRAY), say = "look" }, { 190, frame(parts.TRAY), say = "swap" },
       { close_up(SCROLL), say = "order" }, { 145, frame "Hanging", say = "another_clue" },
     },

@@ -19,7 +19,7 @@ local screen = require "lib.screen"
 local tables = require "lib.tables"
 local tap = require "lib.tap"
 local vector = require "lib.vector"
-local wish = require "screens.wish"
+local wish = require "lib.wish"
 
 local view, walls, gimmick, room = camera.view, plan.walls, message.gimmick, message.room
 local KEY_TURNED_OVER, COVER_OPEN, UNLOCKED, CHART_SEEN, MOBILE_SEEN, PAINTING_SEEN = 118, 113, 67, 68, 114, 115
@@ -133,10 +133,13 @@ return screen.set {
   },
 
   [STUDY] = {
-    view = main_view(-22.3, 15.1, 56), left = PARLOUR, right = SAFE_CORNER, back = DOORSTEP,
-    tap.go { to = 125, cover = "StarChart" }, tap.go { to = 133, cover = parts.RACK, once = { { RACK_OPEN, 135 } } },
+    view = main_view(-21.6, 15.4, 48), left = PARLOUR, right = SAFE_CORNER, back = DOORSTEP,
+    tap.go { to = 125, cover = parts.CHART }, tap.go { to = 133, cover = parts.RACK, once = { { RACK_OPEN, 135 } } },
   },
-  [125] = { view = view { at = rack.CHART, width = 1.55, yaw = walls.study.yaw }, back = STUDY, sees = CHART_SEEN },
+  [125] = {
+    view = view { at = rack.CHART, width = 1.1, yaw = walls.study.yaw, pitch = rack.CHART_TILT - 6 }, back = STUDY,
+    sees = CHART_SEEN,
+  },
   [133] = {
     view = view { at = above(rack.LOCK, 0.1), width = 1.85, yaw = walls.rack.yaw, fov = 54 }, back = STUDY, planet_lock(),
   },
@@ -147,7 +150,7 @@ return screen.set {
   },
 
   [SAFE_CORNER] = {
-    view = main_view(-18.5, 17.4, 238), left = STUDY, right = KITCHEN, back = DOORSTEP,
+    view = main_view(-18.9, 16.9, 240), left = STUDY, right = KITCHEN, back = DOORSTEP,
     tap.go { to = 145, cover = "Hanging" }, tap.go { to = 140, box = parts.POT_STOOL.box },
     tap.go { to = 181, cover = parts.SAFE, once = { { SAFE_OPEN, 183 } } },
   },
@@ -157,6 +160,7 @@ return screen.set {
   },
   [145] = {
     view = view { at = safe.HANGING, width = 1.65, yaw = walls.safe.yaw, fov = 50 }, back = SAFE_CORNER, sees = HANGING_SEEN,
+    on_start = gimmick("ShikakeDrapes", "OpenShoji"), on_leave = gimmick("ShikakeDrapes", "CloseHikidashi"),
   },
   [181] = {
     view = view { at = safe.FRONT, width = 1.3, yaw = walls.safe.yaw, pitch = 4 }, back = SAFE_CORNER,
@@ -169,7 +173,7 @@ return screen.set {
   [183] = { view = SAFE_VIEW, back = SAFE_CORNER, tap.take { item = 28, event = 101, cover = parts.TRAY_COIN, padding = 30 } },
 
   [KITCHEN] = {
-    view = main_view(-23.3, 20.7, 236), left = SAFE_CORNER, right = PARLOUR, back = DOORSTEP,
+    view = main_view(-23.2, 21, 232), left = SAFE_CORNER, right = PARLOUR, back = DOORSTEP,
     tap.go { to = 230, box = parts.COUNTER.box, once = { { BAKED, 233 } } },
     tap.go { to = 190, box = parts.OVEN.box, once = { { HATCH_OPEN, 192 } } },
   },

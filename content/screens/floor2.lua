@@ -2,7 +2,6 @@
 local C = require "lib.component"
 local brazier = require "screens.brazier"
 local camera = require "lib.camera"
-local canvas = require "lib.canvas"
 local cats = require "scene.cats"
 local dice = require "scene.floor2.dice_table"
 local furnishings = require "scene.floor2.furnishings"
@@ -15,6 +14,7 @@ local shelf_taps = require "screens.shelf_taps"
 local tables = require "lib.tables"
 local tap = require "lib.tap"
 local vector = require "lib.vector"
+local wish = require "lib.wish"
 
 local view, storey, gimmick = camera.view, hall.storey, message.gimmick
 local MECHANISMS = "ShikakeObj/Shikake2F/"
@@ -46,24 +46,6 @@ local function dice_lock()
   return lock.unit { C.QuorShikakeSaikoroScreen {}, lock.buttons { lock.numbered(cells), lock.ok { 0, -275 } } }
 end
 
--- The blue mouse thinks of the rope: two small puffs, and then the bubble.
-local function wish_for_rope()
-  local function puff(name, size, pos, picture)
-    return canvas.image { name = name, picture = "floor2/bubble", size = size, pos = pos, picture or false }
-  end
-  local wish = C.FukidashiController {
-    m_WatasuItemNo = ROPE, m_EventNo = ROPE_GIVEN, m_OnMoveScreen = true, m_ScreenNo = 532, m_DelayTime = 0,
-    m_OnSendMessage = true, m_TagName = "Shikake2F", m_SendMessage = "DispCharaNezumiRope",
-  }
-  return canvas.button {
-    name = "Use" .. ROPE, size = { 460, 640 }, pos = { 0, 70 }, onTap = "OnItemButton", wish,
-    canvas.group {
-      name = "FukidashiObj", puff("FukidashiImage1", 30, { 128, 40 }), puff("FukidashiImage2", 52, { 166, 76 }),
-      puff("FukidashiImage3", 190, { 196, 196 }, canvas.image { picture = "items/" .. ROPE, size = 130 }),
-    },
-  }
-end
-
 local function floor_message(floor) return gimmick("ShikakeHibachi", "DispEffHibachiFire" .. floor .. "MoveScreen") end
 
 return screen.set {
@@ -84,7 +66,13 @@ return screen.set {
   [502] = { view = DOOR_VIEW, back = 500 },
   [510] = brazier.screen(hall.BRAZIERS[1], { back = 500 }),
   [515] = { view = DOOR_VIEW, glide = 1.6, cinema = true, on_arrive = gimmick("ShikakeIceWall", "TokasuIceWall2F") },
-  [531] = { view = view { at = MOUSE_BOX[1], width = 1.9, yaw = 136, pitch = 12 }, back = 500, wish_for_rope() },
+  [531] = {
+    view = view { at = MOUSE_BOX[1], width = 1.9, yaw = 136, pitch = 12 }, back = 500,
+    wish {
+      item = ROPE, event = ROPE_GIVEN, to = 532, send = message.tagged("Shikake2F", "DispCharaNezumiRope"),
+      head = { 60, 110 },
+    },
+  },
   [532] = { view = ROPE_VIEW, glide = 1.2, cinema = true, on_arrive = gimmick("Shikake2F", "NezumiKakeagaruWall") },
   [533] = { view = ROPE_VIEW, back = 500, tap.go { to = 534, box = ROPE_BOX, padding = 30, send = floor_message "3F" } },
   [534] = {

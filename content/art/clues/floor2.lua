@@ -83,7 +83,6 @@ end
 local pictures = {
   ["floor2/dice_tray"] = dice_tray(), ["floor2/cartouche"] = cartouche(), ["floor2/senet"] = senet(),
   ["floor2/coil"] = coil(), ["floor2/crack"] = crack(),
-  ["floor2/bubble"] = svg.picture(128, 128, circle(64, 64, 60, svg.inked(palette.white, palette.wine, 5)), 3),
 }
 for index, sign in ipairs(item_answers.CARTOUCHE) do
   pictures["floor2/sign/" .. index] = svg.picture(100, 100, svg.at(50, 50, signs.draw(sign, INK, CREAM), 0.9), 2)

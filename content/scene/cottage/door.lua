@@ -27,8 +27,10 @@ local function plank(index)
     local x = vector.mix(right, left, (step - 1) / 3)
     return { x, HEIGHT - radius + math.sqrt(math.max(0, radius ^ 2 - (x - radius) ^ 2)) }
   end)
+  -- It is drawn lying down, so that the grain runs along it.
+  local lying = tables.map(tables.join({ { left, 0.02 }, { right, 0.02 } }, top), function(p) return { p[2], -p[1] } end)
   return shapes.extrusion {
-    outline = tables.join({ { left, 0.02 }, { right, 0.02 } }, top), depth = 0.14, bevel = 0.02, cell = 0.4,
+    outline = lying, depth = 0.14, bevel = 0.02, cell = 0.4, rot = { 0, 0, 90 },
     material = materials.vary(materials.wood("#4C8C88"), random.new(index), 0.12),
   }
 end

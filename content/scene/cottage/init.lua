@@ -27,7 +27,7 @@ return {
     area, (require "scene.cottage.exterior"),
     {
       name = "Cottage", scenery("Shell", (require "scene.cottage.shell")), scenery("Table", parlour.middle),
-      scenery("North", parlour.north), scenery("East", parlour.east), scenery("South", { parlour.south, safe.stool }),
+      scenery("North", parlour.north), scenery("East", { parlour.east, parlour.south, safe.stool }),
       scenery("Kitchen", { kitchen.scenery, oven.scenery }), parlour.lanterns,
     },
     rack.chart, safe.hanging, safe.pot, oven.cheese, parlour.rod_table, parlour.pancake,
@@ -40,7 +40,7 @@ return {
         m_RackHirakiLObj = "Rack/Left/Door", m_RackHirakiRObj = "Rack/Right/Door",
       },
     },
-    { name = "ShikakeKinko", C.ShikakeHiraki {}, safe.node },
+    { name = "ShikakeKinko", C.ShikakeHiraki {}, safe.node }, safe.drapes,
     kitchen.gimmick, oven.gimmick,
   },
   room = {

@@ -89,12 +89,23 @@ local bookcase = joinery.case {
   end),
 }
 
-local desk = furniture.table {
-  size = { 1.5, 0.95, 0.7 }, wood = PINE, trim = joinery.PLUM,
-  clutter.pile { count = 3, pos = { -0.42, 0.95, 0 } }, clutter.candle { pos = { 0.05, 0.95, -0.1 }, height = 0.18 },
-  shapes.cylinder { radius = 0.14, top = 0.09, height = 0.08, material = BRASS, pos = { 0.45, 0.95, 0 } },
-  shapes.ball { radius = 0.17, material = materials.glow("#B48CF0", 1.2), pos = { 0.45, 1.17, 0 } },
+local curios = shelf {
+  width = 1.6, clutter.books { count = 5, pos = { -0.48, 0, 0 } }, clutter.candle { pos = { 0, 0, 0 }, height = 0.18 },
+  shapes.cylinder { radius = 0.14, top = 0.09, height = 0.08, material = BRASS, pos = { 0.42, 0, 0 } },
+  shapes.ball { radius = 0.17, material = materials.gem("#A078E8"), pos = { 0.42, 0.22, 0 } },
 }
+
+-- Gilt stars on threads from the ceiling.
+local stars = place.row(4, 0.4, function(index)
+  local drop, gilt = index * 3 % 4 * 0.22 - 0.3, materials.shadowless(BRASS)
+  return {
+    shapes.rod { from = { 0, -drop, 0 }, to = { 0, 1.5, 0 }, radius = 0.006, sides = 3, material = gilt },
+    shapes.extrusion {
+      outline = outline.star(5, 0.13, 0.06), depth = 0.04, bevel = 0.012, material = gilt, pos = { 0, -drop, 0 },
+      rot = index * 17 - 40,
+    },
+  }
+end)
 
 local cauldron = {
   shapes.lathe {
@@ -132,7 +143,7 @@ parlour.lanterns = {
 }
 
 parlour.middle = {
-  on_floor(-21.7, 17.5, rug(2.3)), on_floor(-21.85, 17.08, dining_table), empty_plate,
+  on_floor(-21.7, 17.5, rug(2.1)), on_floor(-21.85, 17.08, dining_table), empty_plate,
   place.at(parlour.SEAT, chair, SEAT_YAW),
 }
 
@@ -152,22 +163,22 @@ parlour.north = {
 }
 
 parlour.east = {
-  walls.study.at(-0.75, 0, 0.38, bookcase), walls.study.at(1.05, 0, 0.5, desk),
-  walls.study.at(0.4, 0, 1.5, clutter.stool { height = 0.55, clutter.pile { count = 2, pos = { 0, 0.55, 0 } } }),
+  walls.study.at(-0.75, 0, 0.38, bookcase), walls.study.at(1.15, 2.35, 0, curios),
+  walls.study.at(1.1, 3.7, 0.7, stars), walls.safe.at(0.4, 4.1, 0.9, stars),
+  walls.study.at(0.1, 0, 1.5, clutter.stool { height = 0.55, clutter.pile { count = 2, pos = { 0, 0.55, 0 } } }),
   walls.rack.at(0.6, 0, 0.6, clutter.barrel { clutter.potions { count = 2, seed = 3, pos = { 0, 0.9, 0 } } }),
   walls.rack.at(0.5, 0, 1.4, clutter.sack {}),
   walls.rack.at(1.1, 2.3, 0, shelf { width = 1.7, clutter.jars { count = 4 } }),
   walls.rack.at(1.1, 3.7, 0.2, clutter.herbs { count = 4 }),
-  on_floor(-19, 18.4, rug(1.1)),
 }
 
 parlour.south = {
-  walls.safe.at(-1.2, 2.4, 0, shelf {
+  walls.safe.at(-1.7, 2.7, 0, shelf {
     width = 1.2, clutter.books { count = 6, seed = 9, pos = { -0.2, 0, 0 } }, clutter.candle { pos = { 0.35, 0, 0 } },
   }),
   walls.safe.at(1.85, 3.7, 0.2, clutter.herbs { count = 4 }),
   walls.safe.at(0.45, 0, 0.5, { clutter.pile { count = 6 }, clutter.toadstool { pos = { 0, 0.6, 0 } } }),
-  walls.safe.at(-1.75, 1.22, 0.35, broom { rot = { -80, 0, 0 } }),
+  walls.safe.at(-1.45, 1.22, 0.35, broom { rot = { -80, 0, 0 } }),
 }
 
 -- While he sits, his rod lies on a stool beside him.

@@ -19,7 +19,7 @@ return {
   RACK = RACK, PLANET_LOCK = RACK .. "/Lock", PLANET_TILES = numbered(RACK .. "/Lock/Tile", 4),
   EGGS = RACK .. "/Eggs", MILK = RACK .. "/Milk",
   SAFE = SAFE, SAFE_DIGITS = numbered(SAFE .. "/Door/Digit", 4), TRAY_COIN = SAFE .. "/Coin",
-  BOWL = "ShikakeObj/ShikakeKitchen/Bowl",
+  CHART = "Lectern/StarChart", BOWL = "ShikakeObj/ShikakeKitchen/Bowl",
   DOORWAY = box(plan.walls.door.point(0, 0, -0.4), 1.6, { 1, 3, 1 }),
   WINDOW = box(plan.walls.window.middle, 3, { 2.6, 3.4, 0.2 }),
   KEYHOLE = box(door.KEYHOLE, 0, { 0.3, 0.4, 0.3 }),

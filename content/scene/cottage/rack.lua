@@ -18,7 +18,7 @@ local EGGS, MILK = 17, 18
 
 local rack = {
   LOCK = wall.point(ALONG, LOCK_HEIGHT, OUT + DEPTH / 2), LARDER = wall.point(ALONG, SHELF + 0.45, OUT + DEPTH / 2),
-  CHART = plan.walls.study.point(1.1, 2.3, 0.02),
+  CHART = plan.walls.study.point(1.15, 1.2, 0.9), CHART_TILT = 62,
 }
 
 local function sun(radius, pos)
@@ -83,8 +83,17 @@ rack.node = wall.at(ALONG, 0, OUT, {
   { name = "Milk", pos = { 0.4, SHELF + 0.08, -0.1 }, scale = 0.7, items.model(MILK) },
 })
 
-rack.chart = place.at(rack.CHART, furniture.frame {
-  name = "StarChart", picture = "cottage/star_chart", size = { 1.19, 1.61 }, material = joinery.OAK,
+-- The chart lies back on a lectern, so that it can be read only from close by.
+rack.chart = place.at(rack.CHART, {
+  name = "Lectern",
+  place.at({ 0, -1.2, 0 }, {
+    joinery.spindle(1.12, 0.13, joinery.OAK),
+    shapes.cylinder { radius = 0.38, top = 0.3, height = 0.1, bevel = 0.03, material = joinery.OAK },
+  }),
+  {
+    name = "StarChart", rot = { rack.CHART_TILT, 0, 0 },
+    furniture.frame { picture = "cottage/star_chart", size = { 0.85, 1.15 }, material = PINE },
+  },
 }, plan.walls.study.yaw)
 
 return rack

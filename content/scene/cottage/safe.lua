@@ -8,6 +8,7 @@ local pancake = require "models.props.pancake"
 local place = require "lib.place"
 local plan = require "scene.cottage.plan"
 local shapes = require "lib.shapes"
+local vector = require "lib.vector"
 
 local wall, BRASS, STEEL = plan.walls.safe, materials.BRASS, materials.paint("#3E5C64", 0.5)
 local ALONG, OUT, STAND, SIZE = 1.85, 0.65, 0.85, { 1.3, 1.25, 0.9 }
@@ -15,7 +16,7 @@ local FACE, STOOL = -SIZE[3] / 2, 0.7
 local POT, TRAY_COIN, OPENED = 24, 28, 100
 
 local safe = {
-  FRONT = wall.point(ALONG, STAND + SIZE[2] / 2, OUT - FACE), HANGING = wall.point(0.25, 2.3, 0.14),
+  FRONT = wall.point(ALONG, STAND + SIZE[2] / 2, OUT - FACE), HANGING = wall.point(0.1, 2.3, 0.13),
   POT = wall.point(-0.7, STOOL, 1.35),
 }
 
@@ -73,11 +74,29 @@ safe.hanging = place.at(safe.HANGING, {
   name = "Hanging",
   shapes.panel { size = { 1.1, 1.98 }, cell = 0.3, material = materials.picture("cottage/hanging") },
   shapes.rod { from = { -0.66, 1, 0 }, to = { 0.66, 1, 0 }, radius = 0.035, material = joinery.OAK },
-  place.mirror(shapes.ball { radius = 0.06, sides = 8, material = BRASS, pos = { 0.68, 1, 0 } }),
   place.at({ 0, -1.1, 0 }, place.row(9, 0.125, shapes.cylinder {
     radius = 0.028, top = 0.008, height = 0.12, sides = 5, material = materials.matte("#E9B44C"),
   })),
 }, wall.yaw)
+
+-- Two drapes leave only a glimpse of it, and part for a closer look.
+local function drape(name, side)
+  return shapes.surface {
+    name = name, pos = { side * 0.35, 0, 0 }, cells = { 16, 3 }, steps = 1, material = materials.cloth("#5B4A9A"),
+    point = function(u, v) return { (u - 0.5) * 0.48, (v - 1) * 1.96, 0.03 * vector.sin(u * 1440) } end,
+  }
+end
+
+safe.drapes = {
+  name = "ShikakeDrapes", pos = wall.point(0.1, 3.3, 0.22), rot = { 0, wall.yaw, 0 },
+  C.ShojiController {
+    m_Shoji1Obj = "Left", m_Shoji2Obj = "Right", m_OnDoubleShoji = true,
+    m_OpenPos1 = { -0.8, 0, 0 }, m_OpenPos2 = { 0.8, 0, 0 },
+  },
+  drape("Left", -1), drape("Right", 1),
+  shapes.rod { from = { -1.1, 0.02, 0 }, to = { 1.1, 0.02, 0 }, radius = 0.03, material = BRASS },
+  place.mirror(shapes.rod { from = { 1.1, 0.02, 0 }, to = { 1.1, 0.02, 0.22 }, radius = 0.045, material = BRASS }),
+}
 
 safe.stool = wall.at(-0.7, 0, 1.35, clutter.stool { height = STOOL, radius = 0.38 })
 safe.pot = place.at(safe.POT, { name = "Pot24", scale = 0.8, items.model(POT) }, wall.yaw)
