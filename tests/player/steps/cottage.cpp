@@ -25,7 +25,8 @@ void FillTheTray(Player& player) {
   const std::vector<int> coins = CoinsOnTheTray();
   player.GoTo(190);
   player.Select(28);
-  player.Tap("GrpButtonObj/Button" + std::to_string(std::ranges::find(coins, kEmptySlot) - coins.begin() + 1));
+  player.Tap("GrpButtonObj/Button" +
+             std::to_string(std::ranges::find(coins, kEmptySlot) - coins.begin() + 1));
 }
 
 void OrderTheCoins(Player& player) {
@@ -38,10 +39,16 @@ void OrderTheCoins(Player& player) {
 
 Steps CottageSteps() {
   return {
-      {113, [](Player& player) { Solve(player, 113, "Suji3", {7, 3, 9}, 10); }},
+      {113,
+       [](Player& player) {
+         Solve(player, 113, "Suji3", {7, 3, 9}, 10);
+       }},
       {67, [](Player& player) { player.Use(115, 16); }},
       {68, [](Player& player) { player.GoTo(125); }},
-      {69, [](Player& player) { Solve(player, 133, "Zukei4", {4, 1, 2, 5}, 6); }},
+      {69,
+       [](Player& player) {
+         Solve(player, 133, "Zukei4", {4, 1, 2, 5}, 6);
+       }},
       {70, [](Player& player) { player.Take(135, 17); }},
       {71, [](Player& player) { player.Take(135, 18); }},
       {77, [](Player& player) { player.Take(140, 24); }},
@@ -51,7 +58,10 @@ Steps CottageSteps() {
       {127, [](Player& player) { player.Take(233, 37); }},
       {128, [](Player& player) { player.Use(270, 37); }},
       {96, [](Player& player) { player.GoTo(275); }},
-      {100, [](Player& player) { Solve(player, 181, "Suji4Kinko", {3, 6, 4, 2}, 10); }},
+      {100,
+       [](Player& player) {
+         Solve(player, 181, "Suji4Kinko", {3, 6, 4, 2}, 10);
+       }},
       {101, [](Player& player) { player.Take(183, 28); }},
       {102, FillTheTray},
       {103, [](Player& player) { player.GoTo(145); }},
