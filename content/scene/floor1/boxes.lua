@@ -1,6 +1,7 @@
 -- The locks that stand on the floor of 1F: the letter box, the treasure box, and the altar with the colour buttons.
 local C = require "lib.component"
 local air = require "models.effects.air"
+local cats = require "scene.cats"
 local emblems = require "models.props.emblems"
 local furniture = require "models.props.furniture"
 local hall = require "scene.floor1.hall"
@@ -24,7 +25,8 @@ local ALTAR, BUTTON_Y, BUTTON_PITCH = { 1.7, 2.1, 1 }, 1.22, 0.35
 -- Where a lock stands, with the middle of its `face` and of its `top` for the cameras.
 local function site(x, z, yaw, face, top)
   local function point(offset) return vector.add({ x, 0, z }, vector.turn(offset, yaw)) end
-  return { x = x, z = z, yaw = yaw, face = point(face), top = point { 0, top, 0 } }
+  local inside = { point { 0, top - 0.15, 0 }, { 1, 0.3, 1.5 } }
+  return { x = x, z = z, yaw = yaw, face = point(face), top = point { 0, top, 0 }, inside = inside }
 end
 
 local function stand_at(where, node) return storey.at(where.x, where.z, node, where.yaw) end
@@ -32,7 +34,7 @@ local function stand_at(where, node) return storey.at(where.x, where.z, node, wh
 local CHEST_FACE = { 0, STAND_HEIGHT + TILE_Y, -CHEST[3] / 2 }
 local boxes = {
   LETTERS = site(4.9, 0.9, 84, CHEST_FACE, STAND_HEIGHT + CHEST[2]),
-  TREASURE = site(-5.6, 2.35, 290, CHEST_FACE, STAND_HEIGHT + CHEST[2]),
+  TREASURE = site(-6, 2.4, 286, CHEST_FACE, STAND_HEIGHT + CHEST[2]),
   ALTAR = site(-6.3, -1.45, 258, { 0, BUTTON_Y + 0.15, -ALTAR[3] / 2 }, ALTAR[2]),
 }
 
@@ -90,8 +92,9 @@ local treasure_box = chest(boxes.TREASURE, {
 })
 
 -- The pierced plate's picture on the stand says where the digits come from.
-local treasure_plaque = stand_at(boxes.TREASURE, furniture.frame {
-  picture = "floor1/plate_emblem", size = { 0.56, 0.44 }, material = BRASS, pos = { 0, 0.52, -0.58 }, FIXED, name = "Plaque",
+local treasure_plaque = stand_at(boxes.TREASURE, {
+  pos = { 0, 0.68, -0.56 }, box { size = { 0.54, 0.43, 0.08 }, bevel = 0.02, material = BRASS },
+  shapes.panel { size = { 0.48, 0.377 }, material = materials.picture "floor1/plate_emblem", pos = { 0, 0, -0.042 } },
 })
 
 local function altar()
@@ -119,12 +122,14 @@ end
 local function colour_button(index)
   return shapes.ball {
     name = "quor_1f_shikake_color_button" .. index, radius = { 0.125, 0.125, 0.07 }, sides = 18,
-    material = materials.paint("#FFFFFF", 0.6), C.Renderer { color = require("scene.cats").EYES_OFF },
+    material = materials.paint("#FFFFFF", 0.6), C.Renderer { color = cats.EYES_OFF },
   }
 end
 
 -- The gimmick lifts the crystal to this local height, which its parent puts just above the altar.
 local RISEN_HEIGHT, HOVER, SUNK = 2.97, 0.6, 1.2
+
+boxes.RISEN_CRYSTAL = { vector.add(boxes.ALTAR.top, { 0, HOVER, 0 }), { 0.8, 0.9, 0.8 } }
 
 local crystal_well = {
   name = "CrystalWell", pos = { 0, ALTAR[2] + HOVER - RISEN_HEIGHT, 0 },

@@ -1,7 +1,6 @@
 -- The north-east wall: the frieze of five creatures, and the left and right buttons under the door that they open.
 local C = require "lib.component"
 local emblems = require "models.props.emblems"
-local furniture = require "models.props.furniture"
 local hall = require "scene.floor1.hall"
 local items = require "models.items"
 local materials = require "lib.materials"
@@ -14,7 +13,7 @@ local storey, niche = hall.storey, hall.NICHE
 local scheme, box, BRASS = storey.scheme, shapes.box, materials.BRASS
 local FIXED, TRIM = C.Renderer { fixed = true }, materials.stone(scheme.trim)
 local PIERCED_PLATE = 12
-local FRIEZE_ALONG, FRIEZE_Y, FRIEZE_SIZE = 1.75, 3.1, { 1.6, 0.56 }
+local FRIEZE_ALONG, FRIEZE_Y, FRIEZE_SIZE = 1.8, 3.05, { 1, 0.35 }
 local BUTTON_Y, BUTTON_X = 1.85, 0.38
 -- Where the gimmick expects the door.
 local DOOR = { 8.619, 3.073849, 5.247 }
@@ -67,10 +66,31 @@ local door = {
   emblems.winged_sun { scheme = scheme, pos = { 0, 0.24, -0.03 }, scale = { 0.44, 0.44, 0.2 } },
 }
 
+-- A little shrine, whose deep sides and small scale keep the frieze from being read across the hall.
+local function shrine()
+  local width, height = table.unpack(FRIEZE_SIZE)
+  local function ledge(size, y, material)
+    return box { size = size, bevel = 0.025, cell = 0.2, material = material, pos = { 0, y, -size[3] / 2 } }
+  end
+  local post = {
+    pos = { width / 2 + 0.09, -0.42, -0.3 },
+    shapes.cylinder { radius = 0.05, height = 0.84, material = materials.LAPIS },
+    shapes.cylinder { radius = 0.05, top = 0.095, height = 0.14, material = BRASS, pos = { 0, 0.7, 0 } },
+    shapes.cylinder { radius = 0.08, height = 0.06, bevel = 0.02, material = BRASS },
+  }
+  return {
+    name = "Frieze", FIXED, place.mirror(post),
+    ledge({ width + 0.3, 0.9, 0.06 }, 0, materials.paint(scheme.deep)),
+    ledge({ width + 0.5, 0.12, 0.44 }, -0.48, TRIM), ledge({ width + 0.5, 0.12, 0.44 }, 0.48, TRIM),
+    ledge({ width + 0.3, 0.36, 0.3 }, 0.7, TRIM), ledge({ width + 0.2, 0.16, 0.26 }, -0.6, TRIM),
+    emblems.winged_sun { scheme = scheme, pos = { 0, 0.72, -0.3 }, scale = 0.42 },
+    shapes.panel { size = FRIEZE_SIZE, cell = 0.2, material = materials.picture "floor1/frieze", pos = { 0, 0, -0.065 } },
+    place.at({ 0, -height / 2 - 0.11, -0.06 }, beads(), 0, { 0.95, 0.7, 0.7 }),
+  }
+end
+
 frieze.objects = {
-  storey.on_wall("NE", FRIEZE_ALONG, FRIEZE_Y, 0, furniture.frame {
-    name = "Frieze", picture = "floor1/frieze", size = FRIEZE_SIZE, material = BRASS, FIXED,
-  }),
+  storey.on_wall("NE", FRIEZE_ALONG, FRIEZE_Y, 0, shrine()),
   storey.on_wall("NE", niche.along, 0, 0, surround),
   storey.on_wall("NE", niche.along, niche.sill + 0.42, -0.45, {
     name = "PiercedPlate", rot = { 14, 0, 0 }, scale = 0.9, items.model(PIERCED_PLATE),

@@ -15,6 +15,7 @@ local portal = require "models.props.portal"
 local shell = require "models.tower.hall"
 local stairs = require "models.tower.stairs"
 local statues = require "models.props.statues"
+local tables = require "lib.tables"
 local textiles = require "models.props.textiles"
 local vessels = require "models.props.vessels"
 
@@ -31,6 +32,7 @@ local hall = {
   },
   SHAFT = { z = 8, width = 1.6, depth = 2 },
   POT = { 4.7, 0.95, 3 },
+  MOUSE = { { 2.5, 0.7, -6 }, { 1.2, 1.4, 1.2 } }, -- The box in which the pink mouse sits.
   BRAZIERS = {
     south_east = { fire = { 4.279, 1.849, -8.51 }, yaw = 168, event = 44, message = "FireHibachi1F1" },
     east = { fire = { 9.03, 1.849, -1.12 }, yaw = 102, event = 45, message = "FireHibachi1F2" },
@@ -38,8 +40,19 @@ local hall = {
   },
 }
 
-local LAMP_HEIGHT = 6.1
-local LAMPLIGHT = C.Light { color = "#FFD49C", strength = 5, offset = { 0, 0.2, 0 } }
+local function numbered(stem, count) return tables.times(count, function(index) return hall.MECHANISMS .. stem .. index end) end
+
+-- The paths of what the locks' buttons lie over.
+hall.PARTS = {
+  LETTERS = numbered("quor_1f_shikake_box/Tile", 5), DIGITS = numbered("TreasureBox/Tile", 4),
+  COLOURS = numbered("quor_1f_shikake_color/quor_1f_shikake_color_button", 4),
+  ARROWS = {
+    left = hall.MECHANISMS .. "quor_1f_shikake_LR_button_L", right = hall.MECHANISMS .. "quor_1f_shikake_LR_button_R",
+  },
+}
+
+local LAMP_HEIGHT = 6.9
+local LAMPLIGHT = C.Light { color = "#FFD49C", strength = 7, offset = { 0, 0.2, 0 } }
 
 local function brazier(which)
   return at(which.fire[1], which.fire[3], fire.brazier { height = which.fire[2], band = scheme.main }, which.yaw)
@@ -80,9 +93,8 @@ end
 
 local south_east = {
   stairway(), brazier(hall.BRAZIERS.south_east), lamps(3.2, -5.6, 168, 3.4), banner("S", -4.3), banner("SE", 3.8),
-  on_wall("S", hall.STAIRWAY.along, 6.9, 0, emblems.winged_sun { scheme = scheme }),
   at(2.3, -3.1, textiles.rug { scheme = scheme, radius = 1.3 }),
-  vases(5.1, -3.7, 160, "lapis", "cream"), at(0.55, -4.4, plants.reeds { glaze = "lapis", scale = 0.62 }),
+  vases(5.3, -4.3, 160, "lapis", "cream"), at(0.55, -4.4, plants.reeds { glaze = "lapis", scale = 0.62 }),
   on_wall("SE", 1.2, 0, 1.1, plants.palm { glaze = "lapis" }), painting("SE", -0.3, 4.6, "oasis", 2.6),
   on_wall("S", 2.8, 0, 0.7, furniture.bench { color = scheme.main }), painting("S", 2.8, 4.4, "offering", 2.6),
 }
@@ -90,7 +102,7 @@ local south_east = {
 local west = {
   brazier(hall.BRAZIERS.west), lamps(-6.2, 0, 270, 3.4), banner("SW", 3.3), banner("NW", -3.3),
   at(-3.9, 0.25, textiles.rug { scheme = scheme, radius = 1.4 }),
-  on_wall("SW", 2.3, 0, 1.2, plants.palm { glaze = "cream", scale = 1.2 }),
+  on_wall("SW", 0.9, 0, 1.2, plants.palm { glaze = "cream", scale = 1.2 }), painting("SW", 3.3, 3.1, "oasis", 1.7),
   on_wall("NW", -2.3, 0, 0.8, plants.reeds { glaze = "lapis", scale = 1.25 }),
   vases(-3.6, -1.75, 270, "teal", "lapis"), at(-2.9, 1.95, vessels.basket { fruit = palette.coral, scale = 0.7 }),
   painting("NW", 1.4, 4.4, "garden", 2.6), on_wall("NW", 1.4, 0, 0.7, furniture.bench { color = scheme.main }),

@@ -20,7 +20,11 @@ local HALF_WIDTH, LENGTH, WATER_LEVEL, DECK_TOP, DECK_WIDTH = 1.6, 3.4, 0.55, 0.
 local SHAFT_DEPTH, SPOUT_X, SPOUT_Y = 1.9, 1.25, 2.7
 local LEVER_X, LEVER_Y = -10.25, 2.1
 
-local pool = { MIDDLE = { 0, WATER_LEVEL, shaft.z }, LEVER = { LEVER_X, LEVER_Y + 0.45, 0 } }
+local pool = {
+  MIDDLE = { 0, WATER_LEVEL, shaft.z }, LEVER = { LEVER_X, LEVER_Y + 0.45, 0 },
+  OPENING = { { 0, WATER_LEVEL, shaft.z }, { 2, 0.5, LENGTH } },
+  QUADRANT = { { LEVER_X, LEVER_Y + 0.55, 0 }, { 0.3, 1.6, 1.4 } },
+}
 
 local function stone(size, pos, material)
   return block { size = size, bevel = 0.05, cell = 0.35, worn = 1.1, material = material or TRIM, pos = pos }
@@ -80,7 +84,7 @@ local function spout()
     pos = { SPOUT_X, SPOUT_Y, 0 },
     shapes.extrusion { outline = outline.star(12, 0.4, 0.29), depth = 0.2, bevel = 0.03, material = BLUE, pos = { 0, 0, -0.1 } },
     shapes.cylinder { radius = 0.2, top = 0.13, height = 0.45, bevel = 0.03, material = BRASS, rot = shapes.AXIS_FRONT },
-    shapes.tube { path = stream, radius = { 0.08, 0.07, 0.1 }, material = materials.glass "#A8E4FFC0" },
+    shapes.tube { path = stream, radius = { 0.08, 0.07, 0.1 }, material = materials.paint("#8CD4F8", 1) },
   }
 end
 

@@ -85,9 +85,9 @@ stele.ice = {
     air.ice_sparkle { area = { 1, 1.8, 0.1 }, pos = { 0, 2.2, -0.9 } }, air.mist { pos = { 0, 0, -0.8 } },
     C.Light { color = "#58BDFF", strength = 4, offset = { 0, 1.5, -1.6 } },
   }, FACE_OUT + 0.45),
-  storey.at(2.6, -6, ice.frost { width = 3.6, depth = 3 }, 150),
+  storey.at(2.6, -6, ice.frost { width = 3, depth = 2.3 }, 150),
   storey.at(3.85, -6.1, ice.cluster { width = 1.6, height = 1.7, seed = 3, scale = 0.6 }, 140),
-  storey.at(1.15, -6.5, ice.cluster { width = 1.6, height = 3, seed = 7, scale = 0.65 }, 190),
+  storey.at(1.55, -6.7, ice.cluster { width = 1.4, height = 2.8, seed = 7, scale = 0.5 }, 190),
 }
 
 return stele
