@@ -81,6 +81,7 @@ local west = {
   seen(hall.WEST, 2.5, 5, plants.reeds { glaze = "teal", scale = 0.62 }),
   seen(hall.WEST, 1.75, 3, vessels.basket { fruit = palette.coral, scale = 0.8 }),
   on_wall("SW", -0.5, 0, 0.7, furniture.bench {}),
+  on_wall("SW", 3.6, 5.35, 0, textiles.banner { scheme = scheme, width = 0.68 }),
   on_wall("SW", -0.5, 3.6, 0, furniture.frame { picture = "painting/floor4/oasis" }),
   on_wall("SW", -3.4, 0, 1.2, plants.palm {}),
 }
@@ -106,12 +107,12 @@ local east = {
 local function stairwell()
   local half, stone = hall.LIFT_DOORWAY.width / 2, materials.stone(scheme.wall)
   return on_wall("S", hall.LIFT_DOORWAY.along, 0, -hall.LIFT_DOORWAY.depth, {
-    masonry.lining({ -half, -2, half, hall.LIFT_DOORWAY.height }, 2, stone, materials.stone(scheme.main), true),
+    masonry.lining({ -half, -1.1, half, hall.LIFT_DOORWAY.height }, 2, stone, materials.stone(scheme.main), true),
     place.at({ 0, 0.9, 2 }, {
       fire.sconce {}, flame { pos = fire.SCONCE_FLAME, size = 0.35 },
       { name = "StairLight", pos = { 0, 0.6, -0.8 }, C.Light { strength = 2.5, flicker = 1 } },
     }),
-    stairs { scheme = scheme, width = 2 * half, rise = -1.3, run = 2 },
+    stairs { scheme = scheme, width = 2 * half, rise = -0.9, run = 2 },
   })
 end
 
