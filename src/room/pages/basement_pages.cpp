@@ -32,6 +32,7 @@ void QuorAnswer65::SetObjectState() {
   constexpr std::array kX{0.242417f, 0.07045013f, -0.101517f, -0.2734824f, -0.4455411f};
   constexpr std::array kSolvedZ{0.012f, -0.159f, -0.331f, 0.186f, 0.012f};
   constexpr float kStartZ = 0.361084f;
+  BasementPages::SetObjectState();
   for (int i = 0; i < std::ssize(kX); ++i) {
     const Ref<Object> slide = FindInRoom(kSlideBox)->Find(Numbered("quor_b1f_shikake_slider_slide", i));
     slide->SetLocalPosition({kX[i], 0.2746722f, m_PageNo > 0 ? kSolvedZ[i] : kStartZ});

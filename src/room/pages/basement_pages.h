@@ -74,7 +74,11 @@ struct QuorHint39 : BasementPages<HintBase> {
 };
 
 /// The five slides: as they start, then solved.
-class QuorAnswer65 : public PosedAnswer {
+class QuorAnswer65 : public BasementPages<AnswerBase> {
+ public:
+  QuorAnswer65() : BasementPages({{0, BasementLight::Lit}}) {}
+
+ private:
   void BackUpGameObjectState() override;
   void SetObjectState() override;
 };
