@@ -34,7 +34,7 @@ local HOLDER_VIEW = view { at = holder.CENTER, width = 2.6, yaw = 8, pitch = 2 }
 local RING_VIEW = view { at = wall.RING, width = 3.2, yaw = 180 }
 local TRAY_VIEW = view { at = vector.add(box.CENTER, vector.polar(box.YAW, -0.6, -0.15)), width = 2.4, yaw = box.YAW, pitch = 36 }
 local GLASS_VIEW = view { at = vector.add(wall.GLASS, { 0, 0.1, 0 }), width = 2.3, yaw = 180, pitch = 8 }
-local SOUTH_FIRES, NORTH_FIRES = main_view(189, 8, 0), main_view(5, 8, 0)
+local SOUTH_FIRES, NORTH_FIRES = main_view(194, 4.5, -2), main_view(6, 6.5, -2)
 local RING_BOX = { wall.RING, { 2.6, 3, 0.2 } }
 
 local function dark(entry)
