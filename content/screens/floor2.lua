@@ -50,7 +50,7 @@ local function floor_message(floor) return gimmick("ShikakeHibachi", "DispEffHib
 
 return screen.set {
   [500] = {
-    view = main_view(hall.SOUTH_EAST, 1.4), left = 550, right = 650, jump_from = { 300, 313, 700, 701 },
+    view = main_view(hall.SOUTH_EAST, 1.4), left = 550, right = 650, jump_from = { 313, 314, 700, 701 },
     tap.go { to = 502, box = DOOR_BOX, ends = THAWED },
     tap.go { to = 501, box = DOOR_BOX, between = { THAWED, FLOOR1_REACHED } },
     tap.go { to = 700, box = DOOR_BOX, needs = FLOOR1_REACHED, send = floor_message "1F" },

@@ -10,6 +10,7 @@ local message = require "lib.message"
 local plate = require "scene.floor3.color_plate"
 local rope = require "scene.floor3.rope"
 local screen = require "lib.screen"
+local shelf_taps = require "screens.shelf_taps"
 local tables = require "lib.tables"
 local tap = require "lib.tap"
 local towers = require "scene.floor3.twin_towers"
@@ -78,7 +79,10 @@ return screen.set {
   [320] = brazier.screen(hall.BRAZIERS[1], { back = 300 }),
   [325] = { view = RECESS_VIEW, glide = 1.6, cinema = true, on_arrive = gimmick("ShikakeIceWall", "TokasuIceWall3F") },
 
-  [350] = { view = main_view(hall.EAST, 2.4), left = 400, right = 300, tap.go { to = 356, cover = "Cupboard3F" } },
+  [350] = {
+    view = main_view(hall.EAST, 2.4), left = 400, right = 300,
+    tap.go { to = 356, cover = "Cupboard3F" }, shelf_taps[350],
+  },
   [356] = {
     view = view { at = furnishings.CUPBOARD, width = 3.2, yaw = 60, pitch = 12 }, back = 350,
     tap.go { to = 357, cover = { "Cupboard3F/LeftDoor", "Cupboard3F/RightDoor" } },
@@ -91,7 +95,7 @@ return screen.set {
 
   [400] = {
     view = main_view(hall.NORTH, 2.4), left = 450, right = 350,
-    tap.go { to = 402, cover = "RiverLectern" }, brazier.tap(hall.BRAZIERS[2], 401),
+    shelf_taps[400], tap.go { to = 402, cover = "RiverLectern" }, brazier.tap(hall.BRAZIERS[2], 401),
   },
   [401] = brazier.screen(hall.BRAZIERS[2], { back = 400 }),
   [402] = {

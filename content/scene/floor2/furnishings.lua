@@ -13,6 +13,7 @@ local place = require "lib.place"
 local shapes = require "lib.shapes"
 local storage = require "models.props.storage"
 local tables = require "lib.tables"
+local upper_rope = require "scene.floor3.rope"
 local vector = require "lib.vector"
 local vessels = require "models.props.vessels"
 
@@ -118,7 +119,7 @@ furnishings.ice = on_wall("S", hall.DOORWAY.along, 0, 0.55, {
 local ROPE_TOP, HEMP = 6.95, materials.cloth "#B8803C"
 
 furnishings.rope = on_wall("SE", hall.ROPE_ALONG, ROPE_TOP, 0.4, {
-  name = "Rope",
+  name = "Rope", upper_rope.upper_end { name = "UpperEnd", radius = 0.075, material = HEMP },
   shapes.tube {
     path = tables.times(12, function(i) return { 0.04 * vector.sin(i * 95), (1 - i) * 0.6, 0 } end), radius = 0.075,
     material = HEMP,
