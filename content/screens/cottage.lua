@@ -66,6 +66,11 @@ local function planet_lock()
   }
 end
 
+-- The tiles go on showing the planets that opened the rack.
+local chosen_planets = tables.map(answers.RACK, function(entry, index)
+  return canvas.image { picture = "planet/" .. entry.orbit, cover = parts.PLANET_TILES[index], minSize = 0 }
+end)
+
 local function coin_tray()
   local buttons = tables.times(#parts.SLOTS, function(index) return "GrpButtonObj/Button" .. index end)
   return lock.unit {
@@ -83,7 +88,7 @@ end
 return screen.set {
   -- The opening: he flies home through the window, and finds his plate empty.
   [221] = {
-    view = view { from = { -20.9, 26.7, 13.5 }, at = { -21.2, 27.5, 20 }, fov = 56 },
+    view = view { from = { -20.5, 27.1, 13.2 }, at = { -21, 27.15, 20 }, fov = 60 },
     glide = false, cinema = true, on_arrive = room "KaettekuruMahoTsukai",
   },
   [224] = {
@@ -99,6 +104,7 @@ return screen.set {
     view = view { at = above(door.KEYHOLE, -0.05), width = 1, yaw = door.YAW }, back = DOORSTEP,
     lock.digits {
       parts = parts.COVER_DIGITS, answer = answers.KEY_CODE, event = COVER_OPEN, needs = KEY_TURNED_OVER, to = 114,
+      taps = parts.SHUT_DIGITS,
     },
   },
   [114] = { view = KEYHOLE_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeMahoBeya", "OpenKeyCover") },
@@ -116,11 +122,11 @@ return screen.set {
   },
   [270] = {
     view = MAGICIAN_VIEW, back = PARLOUR,
-    wish { item = PANCAKE, event = FED, to = 271, send = room "DispHotcakeTable", head = { 70, 130 } },
+    wish { item = PANCAKE, event = FED, to = 271, send = room "DispHotcakeTable", head = { 110, 20 } },
   },
   [271] = { view = MAGICIAN_VIEW, glide = false, cinema = true, on_arrive = room "WatashitaCake" },
   [272] = {
-    view = view { from = { -21.3, 26.9, 18.9 }, at = { -22.3, 27.2, 23 }, fov = 70 },
+    view = view { from = { -21.6, 27.5, 16.9 }, at = { -22.4, 27.3, 23 }, fov = 60 },
     glide = false, cinema = true, on_arrive = room "TsukuruIceKaidan",
   },
   [273] = {
@@ -143,9 +149,9 @@ return screen.set {
   [133] = {
     view = view { at = above(rack.LOCK, 0.1), width = 1.85, yaw = walls.rack.yaw, fov = 54 }, back = STUDY, planet_lock(),
   },
-  [134] = { view = LARDER_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeMahoBeya", "OpenRackHiraki") },
+  [134] = { view = LARDER_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeMahoBeya", "OpenRackHiraki"), chosen_planets },
   [135] = {
-    view = LARDER_VIEW, back = STUDY,
+    view = LARDER_VIEW, back = STUDY, chosen_planets,
     tap.take { item = 17, event = 70, cover = parts.EGGS }, tap.take { item = 18, event = 71, cover = parts.MILK, padding = 20 },
   },
 
@@ -173,7 +179,7 @@ return screen.set {
   [183] = { view = SAFE_VIEW, back = SAFE_CORNER, tap.take { item = 28, event = 101, cover = parts.TRAY_COIN, padding = 30 } },
 
   [KITCHEN] = {
-    view = main_view(-23.2, 21, 232), left = SAFE_CORNER, right = PARLOUR, back = DOORSTEP,
+    view = main_view(-22.4, 20.9, 240), left = SAFE_CORNER, right = PARLOUR, back = DOORSTEP,
     tap.go { to = 230, box = parts.COUNTER.box, once = { { BAKED, 233 } } },
     tap.go { to = 190, box = parts.OVEN.box, once = { { HATCH_OPEN, 192 } } },
   },
@@ -187,7 +193,7 @@ return screen.set {
     view = PLATE_VIEW, back = KITCHEN,
     tap.take { item = PANCAKE, event = PANCAKE_TAKEN, box = parts.PLATE.box, send = gimmick("ShikakeKitchen", "UnDispHotCake") },
   },
-  [190] = { view = view { at = oven.TRAY, width = 1.25, yaw = walls.oven.yaw, pitch = 46 }, back = KITCHEN, coin_tray() },
+  [190] = { view = view { at = oven.TRAY, width = 1.2, yaw = walls.oven.yaw, pitch = 52 }, back = KITCHEN, coin_tray() },
   [191] = { view = OVEN_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeMahoBeyaCoin", "OpenHatch") },
   [192] = { view = OVEN_VIEW, back = KITCHEN, tap.take { item = 29, event = 105, cover = "Cheese", padding = 20 } },
 }

@@ -7,7 +7,7 @@ return {
   SAFE_CODE = table.concat(tables.map(pancake.KINDS, function(kind) return pancake.COUNTS[kind] end)),
   -- The signs on the rack from the left, and the orbit on which the star chart puts each.
   RACK = {
-    { sign = "hand", orbit = 5 }, { sign = "harp", orbit = 2 }, { sign = "feather", orbit = 6 },
+    { sign = "hand", orbit = 5 }, { sign = "eye", orbit = 2 }, { sign = "pyramid", orbit = 6 },
     { sign = "boat", orbit = 3 },
   },
   -- The rack's tiles step through the planets in an order that gives nothing away.

@@ -15,10 +15,16 @@ local FACE_YAW = -41.378 -- The gimmick turns the cover to this yaw.
 local HINGE = wall.point(WIDTH / 2, 0, -plan.THICKNESS)
 -- Places on the door: from its hinge to the right, up, and into it.
 local KEYHOLE, COVER_FOOT = { 1.3, 1.42, -0.12 }, { 1.3, 1.2, -0.15 }
+local DIGIT_HEIGHT, DIGIT_STEP = 0.17, 0.215
 
 local function on_door(point) return vector.turn(point, FACE_YAW) end
 
 local door = { YAW = FACE_YAW, KEYHOLE = vector.add(HINGE, on_door(KEYHOLE)) }
+
+-- Where a digit is in the world, with the door shut.
+function door.digit(index)
+  return vector.add(HINGE, on_door(vector.add(COVER_FOOT, { (index - 2) * DIGIT_STEP, DIGIT_HEIGHT, 0 })))
+end
 
 local function plank(index)
   local radius = WIDTH / 2
@@ -74,7 +80,7 @@ local cover = {
   },
   shapes.rod { from = { -0.28, 0, 0 }, to = { 0.28, 0, 0 }, radius = 0.022, material = BRASS },
   key_emblem,
-  place.at({ 0, 0.17, -0.015 }, place.row(3, 0.215, function(index)
+  place.at({ 0, DIGIT_HEIGHT, -0.015 }, place.row(3, DIGIT_STEP, function(index)
     return joinery.tile { name = "Digit" .. index, size = 0.17 }
   end)),
 }

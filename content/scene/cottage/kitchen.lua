@@ -21,6 +21,11 @@ local kitchen = {
 
 local function knob(pos) return shapes.ball { radius = 0.04, sides = 8, material = materials.BRASS, pos = pos } end
 
+local rolling_pin = { pos = { 0.2, TOP + 0.045, -0.55 }, rot = { 0, -12, 0 },
+  shapes.rod { from = { -0.13, 0, 0 }, to = { 0.13, 0, 0 }, radius = 0.045, sides = 12, material = materials.wood("#E8C894") },
+  shapes.rod { from = { -0.26, 0, 0 }, to = { 0.26, 0, 0 }, radius = 0.018, material = materials.RED },
+}
+
 local counter = {
   shapes.block { size = { 1.8, TOP - 0.08, DEPTH - 0.12 }, bevel = 0.03, cell = 0.3, material = joinery.SAGE },
   shapes.block { size = { 1.92, 0.09, DEPTH }, bevel = 0.03, cell = 0.15, material = joinery.PINE, pos = { 0, TOP - 0.09, 0 } },
@@ -28,7 +33,8 @@ local counter = {
     size = { 0.8, 0.68 }, material = joinery.SAGE, inset = materials.CREAM, pos = { 0.42, 0.46, 0.06 - DEPTH / 2 },
     knob { -0.35, 0.1, -0.06 },
   }),
-  clutter.jars { count = 3, pos = { -0.35, TOP, 0.62 } }, clutter.candle { pos = { 0.6, TOP, 0.6 } },
+  clutter.jars { count = 3, pos = { -0.35, TOP, 0.62 } }, clutter.candle { pos = { 0.2, TOP, 0.68 } },
+  rolling_pin,
 }
 
 local stove = {

@@ -23,16 +23,16 @@ local parlour = { DISH = { -21.79, 26.105, 16.961 }, SEAT = { -21.662, plan.FLOO
 
 local function rug(radius)
   return shapes.disc {
-    radius = radius, sides = 36, cell = 0.25, material = materials.picture("cottage/rug"), pos = { 0, 0.012, 0 },
+    radius = radius, sides = 36, cell = 0.25, material = materials.shadowless(materials.picture("cottage/rug")), pos = { 0, 0.012, 0 },
     rot = shapes.FACE_UP,
   }
 end
 
 local dining_table = {
   shapes.lathe {
-    profile = { { 0, 0.84 }, { 0.78, 0.84 }, { 0.82, 0.885 }, { 0.79, TABLE_TOP }, { 0.66, TABLE_TOP } }, sides = 32, material = PINE,
+    profile = { { 0, 0.84 }, { 0.78, 0.84 }, { 0.82, 0.885 }, { 0.79, TABLE_TOP }, { 0.67, TABLE_TOP } }, sides = 32, material = PINE,
   },
-  shapes.disc { radius = 0.68, sides = 32, cell = 0.1, material = materials.cloth("#5C9488"), pos = { 0, TABLE_TOP + 0.002, 0 }, rot = shapes.FACE_UP },
+  shapes.disc { radius = 0.68, sides = 32, cell = 0.1, material = materials.shadowless(materials.cloth("#5C9488")), pos = { 0, TABLE_TOP + 0.002, 0 }, rot = shapes.FACE_UP },
   joinery.spindle(0.85, 0.15, OAK),
   place.ring(3, shapes.tube { path = { { 0, 0.32, 0.08 }, { 0, 0.22, 0.34 }, { 0, 0.05, 0.52 } }, radius = 0.06, material = OAK }),
   clutter.candle { pos = { -0.6, TABLE_TOP, 0.2 } },
@@ -139,7 +139,7 @@ local function lantern(x, z, height, strength)
 end
 
 parlour.lanterns = {
-  lantern(-22.9, 18.6, 3.7, 3.5), lantern(-18.5, 19.3, 3.9, 3), lantern(-27.2, 17.9, 3.7, 3.5), lantern(-22.2, 14.7, 4.1, 3),
+  lantern(-23.3, 20.2, 3.9, 4.5), lantern(-18.5, 19.3, 3.9, 3), lantern(-27.2, 17.9, 3.7, 3.5), lantern(-22.6, 15.4, 4.3, 3.5),
 }
 
 parlour.middle = {
@@ -152,7 +152,7 @@ parlour.north = {
     place.mirror(curtain),
     shapes.rod { from = { -2.5, 4.88, -0.24 }, to = { 2.5, 4.88, -0.24 }, radius = 0.04, material = BRASS },
   }),
-  on_floor(-19.7, 22.1, telescope, -25),
+  on_floor(-26.3, 18.7, rug(1.05)), on_floor(-19.7, 22.1, telescope, -25),
   walls.bed.at(1.3, 0, 0.75, bed), walls.bed.at(-1.2, 0, 0.9, cauldron),
   walls.bed.at(1.9, 2.3, 0.02, furniture.frame { picture = "cottage/still_life", size = { 1, 0.81 }, material = OAK }),
   walls.bed.at(-0.2, 2.2, 0, shelf {
@@ -176,8 +176,8 @@ parlour.south = {
   walls.safe.at(-1.7, 2.7, 0, shelf {
     width = 1.2, clutter.books { count = 6, seed = 9, pos = { -0.2, 0, 0 } }, clutter.candle { pos = { 0.35, 0, 0 } },
   }),
-  walls.safe.at(1.85, 3.7, 0.2, clutter.herbs { count = 4 }),
-  walls.safe.at(0.45, 0, 0.5, { clutter.pile { count = 6 }, clutter.toadstool { pos = { 0, 0.6, 0 } } }),
+  walls.safe.at(2.1, 3.7, 0.2, clutter.herbs { count = 4 }),
+  walls.safe.at(-0.7, 0, 0.5, { clutter.pile { count = 6 }, clutter.toadstool { pos = { 0, 0.6, 0 } } }),
   walls.safe.at(-1.45, 1.22, 0.35, broom { rot = { -80, 0, 0 } }),
 }
 

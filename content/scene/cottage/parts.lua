@@ -16,6 +16,7 @@ local function box(point, up, size) return { box = { vector.add(point, { 0, up, 
 
 return {
   COVER = COVER, COVER_DIGITS = numbered(COVER .. "/Digit", 3),
+  SHUT_DIGITS = tables.times(3, function(index) return box(door.digit(index), 0, { 0.14, 0.24, 0.14 }) end),
   RACK = RACK, PLANET_LOCK = RACK .. "/Lock", PLANET_TILES = numbered(RACK .. "/Lock/Tile", 4),
   EGGS = RACK .. "/Eggs", MILK = RACK .. "/Milk",
   SAFE = SAFE, SAFE_DIGITS = numbered(SAFE .. "/Door/Digit", 4), TRAY_COIN = SAFE .. "/Coin",

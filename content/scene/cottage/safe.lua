@@ -12,12 +12,12 @@ local vector = require "lib.vector"
 
 local wall, BRASS, STEEL = plan.walls.safe, materials.BRASS, materials.paint("#3E5C64", 0.5)
 local ALONG, OUT, STAND, SIZE = 1.85, 0.65, 0.85, { 1.3, 1.25, 0.9 }
-local FACE, STOOL = -SIZE[3] / 2, 0.7
+local FACE, STOOL = -SIZE[3] / 2, 0.45
 local POT, TRAY_COIN, OPENED = 24, 28, 100
 
 local safe = {
   FRONT = wall.point(ALONG, STAND + SIZE[2] / 2, OUT - FACE), HANGING = wall.point(0.1, 2.3, 0.13),
-  POT = wall.point(-0.7, STOOL, 1.35),
+  POT = wall.point(0.15, STOOL, 1.5),
 }
 
 local body = {
@@ -98,7 +98,7 @@ safe.drapes = {
   place.mirror(shapes.rod { from = { 1.1, 0.02, 0 }, to = { 1.1, 0.02, 0.22 }, radius = 0.045, material = BRASS }),
 }
 
-safe.stool = wall.at(-0.7, 0, 1.35, clutter.stool { height = STOOL, radius = 0.38 })
+safe.stool = place.at(safe.POT, clutter.stool { height = STOOL, radius = 0.38, pos = { 0, -STOOL, 0 } })
 safe.pot = place.at(safe.POT, { name = "Pot24", scale = 0.8, items.model(POT) }, wall.yaw)
 
 return safe
