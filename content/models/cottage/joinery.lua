@@ -12,12 +12,12 @@ local joinery = {
   PLUM = materials.wood("#5B4A9A"), PLASTER = materials.plaster("#F0DDB8"), BRICK = materials.stone("#B8664A"),
 }
 
--- A beam in the plane of a wall, between two { x, y } points: `width`, `depth`, `material`, `cell`.
+-- A beam in the plane of a wall, between two { x, y } points: `width`, `depth`, `material`, `bevel`, `cell`.
 function joinery.beam(from, to, options)
   local middle = vector.lerp(from, to, 0.5)
   return shapes.box {
-    size = { vector.distance(from, to), options.width, options.depth }, bevel = 0.035, cell = options.cell, grain = "x",
-    worn = 1.2, material = options.material or joinery.OAK, pos = { middle[1], middle[2], 0 },
+    size = { vector.distance(from, to), options.width, options.depth }, bevel = options.bevel or 0.035, cell = options.cell,
+    grain = "x", worn = 1.2, material = options.material or joinery.OAK, pos = { middle[1], middle[2], 0 },
     rot = { 0, 0, math.deg(math.atan(to[2] - from[2], to[1] - from[1])) },
   }
 end

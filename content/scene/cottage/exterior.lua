@@ -13,8 +13,10 @@ local tables = require "lib.tables"
 local vector = require "lib.vector"
 
 local walls, MIDDLE, HEIGHT, OAK = plan.walls, plan.MIDDLE, plan.HEIGHT, joinery.OAK
-local TIMBER, FOOTING = { width = 0.26, depth = 0.2 }, materials.stone("#A89C94")
+local FOOTING = materials.stone("#A89C94")
 local GRASS, LAMPLIGHT = materials.matte("#5E9450"), materials.glow("#FFC060", 1.5)
+local LEAVES, BLOSSOM = materials.matte("#4E8C50"), materials.matte("#F8C0D0")
+local COARSE, RAIL = 0.5, 3.75
 local CHIMNEY = { -29.2, plan.FLOOR, 17.8 }
 
 -- The roof from the eaves to its bent tip: how much of the ground plan is left, the height, and the lean.
@@ -22,7 +24,7 @@ local ROOF = {
   { 1.27, -0.1, 0 }, { 1.03, 0.5, 0 }, { 0.82, 1.25, 0 }, { 0.63, 2.15, 0 }, { 0.47, 3.2, 0 }, { 0.34, 4.3, 0 },
   { 0.24, 5.4, 0.15 }, { 0.15, 6.4, 0.5 }, { 0.08, 7.2, 1.2 }, { 0.01, 7.4, 2.3 },
 }
-local HATBAND = 4
+local EAVES, HATBAND = 0.2, 4
 
 local function lit_window()
   return {
@@ -32,7 +34,7 @@ local function lit_window()
     shapes.box { size = { 0.9, 0.06, 0.12 }, material = OAK, pos = { 0, 0.8, 0 } },
     shapes.box { size = { 1.3, 0.26, 0.4 }, bevel = 0.03, material = joinery.SAGE, pos = { 0, -0.12, -0.16 } },
     place.row(5, 0.24, function(index)
-      local bloom = materials.matte(index % 2 == 0 and "#F593A8" or "#5C9E48")
+      local bloom = index % 2 == 0 and BLOSSOM or LEAVES
       return shapes.ball { radius = 0.14, sides = 6, material = bloom, pos = { 0, 0.06, -0.2 } }
     end),
   }
@@ -41,22 +43,23 @@ end
 local function facade(wall)
   local half, opening = wall.length / 2 + 0.2, wall.opening
   local clear = opening and opening.width / 2 + 0.3 or 0.9
+  local function beam(from, to, width)
+    return joinery.beam(from, to, { width = width, depth = width, bevel = wall ~= walls.door and 0 or nil, cell = 1 })
+  end
   return wall.outside(0, 0, 0, {
     shapes.extrusion {
-      outline = outline.moved(outline.rect(half * 2, HEIGHT + 1.2), 0, HEIGHT / 2 + 0.3), holes = plan.holes(wall),
-      depth = 0.1, cell = 0.9, material = joinery.PLASTER, pos = { 0, 0, 0.05 },
+      outline = outline.moved(outline.rect(half * 2, HEIGHT + 0.7), 0, HEIGHT / 2 + 0.05), holes = plan.holes(wall),
+      depth = 0.1, cell = opening == plan.DOOR and 0.35 or 0.9, material = joinery.PLASTER, pos = { 0, 0, 0.05 },
     },
     joinery.bricks {
-      size = { half * 2, 0.8, 0.2 }, brick = { 0.75, 0.4 }, material = FOOTING, faces = "front top",
+      size = { half * 2, 0.8, 0.2 }, brick = { 0.75, 0.4 }, material = FOOTING, faces = "front",
       skip = function(x) return opening and math.abs(x) < clear end,
     },
-    joinery.beam({ half - 0.05, 0 }, { half - 0.05, HEIGHT + 0.3 }, { width = 0.4, depth = 0.4 }),
-    joinery.beam({ -half, HEIGHT - 0.1 }, { half, HEIGHT - 0.1 }, TIMBER),
-    opening ~= plan.WINDOW and joinery.beam({ -half, 3.75 }, { half, 3.75 }, TIMBER),
+    beam({ half - 0.05, 0 }, { half - 0.05, HEIGHT + 0.3 }, 0.4), beam({ -half, HEIGHT - 0.1 }, { half, HEIGHT - 0.1 }, 0.26),
+    opening ~= plan.WINDOW and beam({ -half, RAIL }, { half, RAIL }, 0.26),
     place.mirror {
-      joinery.beam({ clear, 0.8 }, { clear, HEIGHT }, { width = 0.2, depth = 0.16 }),
-      joinery.beam({ clear, 3.75 }, { half, HEIGHT }, { width = 0.18, depth = 0.12 }),
-      joinery.beam({ clear, 3.75 }, { half, 0.8 }, { width = 0.18, depth = 0.12 }),
+      beam({ clear, 0.8 }, { clear, HEIGHT }, 0.2), beam({ clear, RAIL }, { half, HEIGHT }, 0.17),
+      beam({ clear, RAIL }, { half, 0.8 }, 0.17),
     },
     opening and joinery.arch(tables.merge(opening, { border = 0.4, depth = 0.46, material = FOOTING }))
       or place.at({ 0, 1.7, 0 }, lit_window()),
@@ -67,8 +70,8 @@ end
 local function on_roof(foot, course, lift)
   local share, up, lean = table.unpack(vector.along(ROOF, math.min(1, (course - 1) / (#ROOF - 1))))
   local reach = vector.sub(foot, MIDDLE)
-  local rounded = vector.lerp(reach, vector.scale(vector.unit(reach), 6), math.min(1, course / 5))
-  return vector.add(vector.add(MIDDLE, vector.scale(rounded, share)), { -lean, HEIGHT + up + lift, -lean * 0.6 })
+  local rounded = vector.lerp(reach, vector.scale(vector.unit(reach), 6), math.min(1, math.max(0, course - 2) / 3))
+  return vector.add(vector.add(MIDDLE, vector.scale(rounded, share)), { -lean, HEIGHT + EAVES + up + lift, -lean * 0.6 })
 end
 
 -- Rows of shingles, each lapping over the one below with a rounded edge.
@@ -85,7 +88,7 @@ local function roof_over(wall, number)
         return on_roof(foot, math.max(1, course + 0.1 + v * 0.55 + scallop), 0.14 * (1 - v))
       end
       return shapes.surface {
-        cells = { 2, 1 }, steps = 1, point = point, two_sided = true,
+        cells = { 2, 1 }, steps = 1, point = point, two_sided = row <= 2,
         material = materials.vary(materials.matte(color), roll, 0.22),
       }
     end)
@@ -112,9 +115,11 @@ end
 
 local function bush(size)
   return place.ring(3, function(index)
-    return shapes.ball {
-      radius = size * (0.5 + index * 0.1), sides = 8, pos = { 0, size * 0.3, size * 0.4 },
-      material = materials.vary(materials.matte("#47804C"), random.new(index), 0.25),
+    local radius = size * (0.45 + index * 0.07)
+    local berry = shapes.ball { radius = 0.06, sides = 4, material = BLOSSOM, pos = { 0, radius * 0.6, radius * 0.8 } }
+    return { pos = { 0, size * 0.3, size * 0.45 },
+      shapes.ball { radius = radius, sides = 9, material = materials.vary(LEAVES, random.new(index), 0.25) },
+      { rot = { 25, 0, 10 }, place.ring(4, berry) },
     }
   end)
 end
@@ -154,6 +159,8 @@ local balcony = walls.window.outside(0, 0, 0, {
     size = { 4.2, 0.2, 0.52 }, bevel = 0.03, material = joinery.PINE,
   })),
   railing(-1), railing(1),
+  -- Seen from outside only, where the room is not drawn.
+  shapes.panel { size = { plan.WINDOW.width, plan.WINDOW.height }, material = LAMPLIGHT, pos = { 0, 2.38, 0.28 } },
 })
 
 local finial = shapes.extrusion {
@@ -164,7 +171,8 @@ local finial = shapes.extrusion {
 return {
   name = "CottageOutside", C.Renderer { fixed = true },
   C.Light { color = "#FFC888", strength = 5, reach = 1.4, offset = walls.door.point(-1, 2.6, -2.2) },
-  tables.map(walls, facade), tables.map(walls, roof_over), finial, chimney(), rock(), doorstep, balcony,
+  tables.map(walls, function(wall) return place.detail(facade(wall), wall == walls.door and 1 or COARSE) end),
+  tables.map(walls, roof_over), finial, place.detail({ chimney(), balcony }, COARSE), rock(), doorstep,
   tables.map({ walls.study, walls.rack, walls.safe, walls.bed }, function(wall)
     return wall.outside(1.2, 0, 0.7, bush(1))
   end),
