@@ -7,7 +7,9 @@ local svg = require "lib.svg"
 local circle, ellipse, line, path, rect = svg.circle, svg.ellipse, svg.line, svg.path, svg.rect
 local GOLD, CREAM, PLUM, SAGE, RUST = palette.gold, palette.cream, "#4A3C86", "#4E8A7C", "#B4523A"
 
-local function star(x, y, radius, color) return svg.at(x, y, svg.polygon(outline.star(4, radius, radius / 3), color)) end
+local function star(x, y, radius, color)
+  return svg.at(x, y, svg.polygon(outline.star(4, radius, radius / 3), color))
+end
 
 local function flower(petal, heart) return { svg.ring(6, ellipse(0, -11, 6, 9, petal)), circle(0, 0, 6, heart) } end
 

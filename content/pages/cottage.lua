@@ -101,7 +101,9 @@ return pages.set {
       { pages.labels(parts.COVER_DIGITS, digits(answers.KEY_CODE)), say = "solution" },
     },
     [69] = planet_answer(),
-    [100] = { { 275, say = "count" }, { 181, pages.labels(parts.SAFE_DIGITS, digits(answers.SAFE_CODE)), say = "solution" } },
+    [100] = {
+      { 275, say = "count" }, { 181, pages.labels(parts.SAFE_DIGITS, digits(answers.SAFE_CODE)), say = "solution" },
+    },
     [104] = tray_answer(),
   },
 }

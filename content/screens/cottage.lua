@@ -40,10 +40,15 @@ local LARDER_VIEW = view { at = rack.LARDER, width = 2.4, yaw = walls.rack.yaw, 
 local SAFE_VIEW = view { at = safe.FRONT, width = 1.75, yaw = walls.safe.yaw - 8, pitch = 14, fov = 50 }
 local OVEN_VIEW = view { at = oven.MOUTH, width = 2, yaw = walls.oven.yaw + 10, pitch = 12, fov = 50 }
 local PLATE_VIEW = view { at = above(kitchen.PLATE, 0.15), width = 0.95, yaw = 172, pitch = 30 }
-local MAGICIAN_VIEW = view { at = vector.add(parlour.SEAT, { 0, 1.35, -0.4 }), width = 2.3, yaw = 8, pitch = 13, fov = 50 }
+local MAGICIAN_VIEW = view {
+  at = vector.add(parlour.SEAT, { 0, 1.35, -0.4 }), width = 2.3, yaw = 8, pitch = 13, fov = 50,
+}
 
 local function keyhole()
-  local key = C.UseKeyButton { m_ItemKeyNo = MAGIC_KEY, m_UnlockEventNo = UNLOCKED, m_UnlockScreenNo = 118, m_MoveScreenDelayTime = 0, m_OnSound = false }
+  local key = C.UseKeyButton {
+    m_ItemKeyNo = MAGIC_KEY, m_UnlockEventNo = UNLOCKED, m_UnlockScreenNo = 118, m_MoveScreenDelayTime = 0,
+    m_OnSound = false,
+  }
   return canvas.button { name = "Use" .. MAGIC_KEY, box = parts.KEYHOLE.box, onTap = "OnUseKeyButton", key }
 end
 
@@ -109,15 +114,19 @@ return screen.set {
   },
   [114] = { view = KEYHOLE_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeMahoBeya", "OpenKeyCover") },
   [115] = { view = KEYHOLE_VIEW, back = DOORSTEP, keyhole() },
-  [118] = { view = KEYHOLE_VIEW, cinema = true, turning_key },
+  [118] = {
+    view = view { at = door.KEYHOLE, width = 1.2, yaw = door.YAW - 42, pitch = 22 }, glide = 0.5, cinema = true,
+    turning_key,
+  },
   [116] = { view = DOOR_VIEW, cinema = true, on_arrive = gimmick("ShikakeMahoBeya", "OpenDoor") },
   [117] = {
-    view = view { from = { -20, 27.1, 14.5 }, at = above(parlour.SEAT, 1.2), fov = 52 },
+    view = view { from = { -20.3, 27.3, 14.2 }, at = vector.add(parlour.SEAT, { -0.2, 1.2, -0.4 }), fov = 56 },
     glide = 2, cinema = true, next = { PARLOUR, 2.5 },
   },
 
   [PARLOUR] = {
-    view = main_view(-20.7, 13.1, 350), left = KITCHEN, right = STUDY, back = DOORSTEP, jump_from = { DOORSTEP, 273, 280 },
+    view = main_view(-20.7, 13.1, 350), left = KITCHEN, right = STUDY, back = DOORSTEP,
+    jump_from = { DOORSTEP, 273, 280 },
     tap.go { to = 270, box = parts.MAGICIAN.box, once = { { FED, 274 } } },
   },
   [270] = {
@@ -135,7 +144,8 @@ return screen.set {
   },
   [274] = { view = MAGICIAN_VIEW, back = PARLOUR, tap.go { to = 275, cover = "HotcakeTable", padding = 30 } },
   [275] = {
-    view = view { at = above(parlour.DISH, 0.18), width = 0.6, yaw = 12, pitch = 64 }, back = PARLOUR, sees = TOPPINGS_SEEN,
+    view = view { at = above(parlour.DISH, 0.18), width = 0.6, yaw = 12, pitch = 64 }, back = PARLOUR,
+    sees = TOPPINGS_SEEN,
   },
 
   [STUDY] = {
@@ -147,12 +157,16 @@ return screen.set {
     sees = CHART_SEEN,
   },
   [133] = {
-    view = view { at = above(rack.LOCK, 0.1), width = 1.85, yaw = walls.rack.yaw, fov = 54 }, back = STUDY, planet_lock(),
+    view = view { at = above(rack.LOCK, 0.1), width = 1.85, yaw = walls.rack.yaw, fov = 54 }, back = STUDY,
+    planet_lock(),
   },
-  [134] = { view = LARDER_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeMahoBeya", "OpenRackHiraki"), chosen_planets },
+  [134] = {
+    view = LARDER_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeMahoBeya", "OpenRackHiraki"), chosen_planets,
+  },
   [135] = {
     view = LARDER_VIEW, back = STUDY, chosen_planets,
-    tap.take { item = 17, event = 70, cover = parts.EGGS }, tap.take { item = 18, event = 71, cover = parts.MILK, padding = 20 },
+    tap.take { item = 17, event = 70, cover = parts.EGGS },
+    tap.take { item = 18, event = 71, cover = parts.MILK, padding = 20 },
   },
 
   [SAFE_CORNER] = {
@@ -165,7 +179,8 @@ return screen.set {
     tap.take { item = 24, event = 77, cover = "Pot24" },
   },
   [145] = {
-    view = view { at = safe.HANGING, width = 1.65, yaw = walls.safe.yaw, fov = 50 }, back = SAFE_CORNER, sees = HANGING_SEEN,
+    view = view { at = safe.HANGING, width = 1.65, yaw = walls.safe.yaw, fov = 50 }, back = SAFE_CORNER,
+    sees = HANGING_SEEN,
     on_start = gimmick("ShikakeDrapes", "OpenShoji"), on_leave = gimmick("ShikakeDrapes", "CloseHikidashi"),
   },
   [181] = {
@@ -175,15 +190,21 @@ return screen.set {
       key = "Suji4Kinko",
     },
   },
-  [182] = { view = SAFE_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeKinko/Safe", "OpenHiraki"), next = { 183, 1 } },
-  [183] = { view = SAFE_VIEW, back = SAFE_CORNER, tap.take { item = 28, event = 101, cover = parts.TRAY_COIN, padding = 30 } },
+  [182] = {
+    view = SAFE_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeKinko/Safe", "OpenHiraki"), next = { 183, 1 },
+  },
+  [183] = {
+    view = SAFE_VIEW, back = SAFE_CORNER, tap.take { item = 28, event = 101, cover = parts.TRAY_COIN, padding = 30 },
+  },
 
   [KITCHEN] = {
     view = main_view(-22.4, 20.9, 240), left = SAFE_CORNER, right = PARLOUR, back = DOORSTEP,
     tap.go { to = 230, box = parts.COUNTER.box, once = { { BAKED, 233 } } },
     tap.go { to = 190, box = parts.OVEN.box, once = { { HATCH_OPEN, 192 } } },
   },
-  [230] = { view = view { at = above(kitchen.BOWL, 0.22), width = 1.1, yaw = 165, pitch = 30 }, back = KITCHEN, mixing_bowl() },
+  [230] = {
+    view = view { at = above(kitchen.BOWL, 0.22), width = 1.1, yaw = 165, pitch = 30 }, back = KITCHEN, mixing_bowl(),
+  },
   [231] = {
     view = view { at = above(kitchen.PAN, 0.05), width = 1, yaw = 186, pitch = 28 }, cinema = true,
     on_arrive = gimmick("ShikakeKitchen", "YakuHotCake"),
@@ -191,9 +212,13 @@ return screen.set {
   [232] = { view = PLATE_VIEW, cinema = true, on_arrive = gimmick("ShikakeKitchen", "HotCakeNoseruSara") },
   [233] = {
     view = PLATE_VIEW, back = KITCHEN,
-    tap.take { item = PANCAKE, event = PANCAKE_TAKEN, box = parts.PLATE.box, send = gimmick("ShikakeKitchen", "UnDispHotCake") },
+    tap.take {
+      item = PANCAKE, event = PANCAKE_TAKEN, box = parts.PLATE.box, send = gimmick("ShikakeKitchen", "UnDispHotCake"),
+    },
   },
-  [190] = { view = view { at = oven.TRAY, width = 1.2, yaw = walls.oven.yaw, pitch = 52 }, back = KITCHEN, coin_tray() },
+  [190] = {
+    view = view { at = oven.TRAY, width = 1.2, yaw = walls.oven.yaw, pitch = 52 }, back = KITCHEN, coin_tray(),
+  },
   [191] = { view = OVEN_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeMahoBeyaCoin", "OpenHatch") },
   [192] = { view = OVEN_VIEW, back = KITCHEN, tap.take { item = 29, event = 105, cover = "Cheese", padding = 20 } },
 }

@@ -59,7 +59,9 @@ function clutter.potions(options)
     local profile = tables.cycle(FLASKS, number)
     return {
       shapes.lathe { profile = profile, sides = 10, material = materials.gem(tables.cycle(BREWS, number)) },
-      shapes.cylinder { radius = 0.034, height = 0.06, sides = 6, material = CORK, pos = { 0, profile[#profile][2], 0 } },
+      shapes.cylinder {
+        radius = 0.034, height = 0.06, sides = 6, material = CORK, pos = { 0, profile[#profile][2], 0 },
+      },
     }
   end))
 end
@@ -83,7 +85,8 @@ function clutter.candle(options)
   local height, wax = options.height or 0.26, materials.glow("#F6DCA8", 0.9)
   return place.prop(options, {
     shapes.lathe {
-      profile = { { 0, 0 }, { 0.08, 0 }, { 0.12, 0.04 }, { 0.05, 0.025 }, { 0.055, 0.08 } }, sides = 10, material = BRASS,
+      profile = { { 0, 0 }, { 0.08, 0 }, { 0.12, 0.04 }, { 0.05, 0.025 }, { 0.055, 0.08 } }, sides = 10,
+      material = BRASS,
     },
     shapes.cylinder { radius = 0.04, height = height, bevel = 0.012, sides = 8, material = wax },
     shapes.ball { radius = { 0.014, 0.05, 0.014 }, sides = 5, material = wax, pos = { 0.028, height - 0.05, -0.028 } },
@@ -96,7 +99,9 @@ function clutter.lantern(options)
   local metal = materials.shadowless(COPPER)
   local function cap(profile) return shapes.lathe { profile = profile, sides = 6, material = metal } end
   return place.prop(options, {
-    shapes.lathe { profile = { { 0.12, -0.18 }, { 0.17, 0.16 } }, sides = 6, material = materials.glow("#FFC868", 2.2) },
+    shapes.lathe {
+      profile = { { 0.12, -0.18 }, { 0.17, 0.16 } }, sides = 6, material = materials.glow("#FFC868", 2.2),
+    },
     cap { { 0.23, 0.14 }, { 0.08, 0.3 }, { 0.05, 0.38 }, { 0, 0.4 } }, cap { { 0, 0.14 }, { 0.23, 0.14 } },
     cap { { 0, -0.3 }, { 0.05, -0.23 }, { 0.15, -0.2 }, { 0.13, -0.16 } },
     place.ring(6, shapes.rod {
@@ -132,7 +137,9 @@ function clutter.kettle(options)
       material = COPPER,
     },
     shapes.ball { radius = 0.03, sides = 6, material = BRASS, pos = { 0, 0.28, 0 } },
-    shapes.tube { path = { { 0.16, 0.08 }, { 0.25, 0.14 }, { 0.3, 0.25 } }, radius = { 0.04, 0.02 }, material = COPPER },
+    shapes.tube {
+      path = { { 0.16, 0.08 }, { 0.25, 0.14 }, { 0.3, 0.25 } }, radius = { 0.04, 0.02 }, material = COPPER,
+    },
     shapes.tube { path = outline.moved(outline.arc(0.15, -20, 200, 5), 0, 0.27), radius = 0.014, material = IRON },
   })
 end
@@ -158,11 +165,15 @@ end
 -- A hooped barrel, 0.95 high.
 function clutter.barrel(options)
   local function hoop(y, radius)
-    return shapes.torus { radius = radius, thickness = 0.025, sides = 14, steps = 4, material = IRON, pos = { 0, y, 0 } }
+    return shapes.torus {
+      radius = radius, thickness = 0.025, sides = 14, steps = 4, material = IRON, pos = { 0, y, 0 },
+    }
   end
   return place.prop(options, {
     shapes.lathe {
-      profile = { { 0.32, 0 }, { 0.39, 0.25 }, { 0.41, 0.48 }, { 0.39, 0.7 }, { 0.32, 0.95 }, { 0.28, 0.9 }, { 0, 0.9 } },
+      profile = {
+        { 0.32, 0 }, { 0.39, 0.25 }, { 0.41, 0.48 }, { 0.39, 0.7 }, { 0.32, 0.95 }, { 0.28, 0.9 }, { 0, 0.9 },
+      },
       sides = 14, material = joinery.PINE,
     },
     hoop(0.08, 0.34), hoop(0.3, 0.39), hoop(0.65, 0.39), hoop(0.87, 0.34),
@@ -176,7 +187,9 @@ function clutter.sack(options)
       profile = { { 0, 0 }, { 0.28, 0.03 }, { 0.33, 0.25 }, { 0.22, 0.5 }, { 0.08, 0.6 }, { 0.16, 0.74 }, { 0, 0.68 } },
       smooth = true, steps = 2, sides = 12, material = materials.cloth("#D8BC8C"),
     },
-    shapes.torus { radius = 0.09, thickness = 0.022, sides = 8, steps = 4, material = materials.RED, pos = { 0, 0.6, 0 } },
+    shapes.torus {
+      radius = 0.09, thickness = 0.022, sides = 8, steps = 4, material = materials.RED, pos = { 0, 0.6, 0 },
+    },
   })
 end
 
@@ -195,7 +208,9 @@ end
 function clutter.stool(options)
   local height, radius = options.height, options.radius or 0.32
   return place.prop(options, {
-    shapes.cylinder { radius = radius, height = 0.08, bevel = 0.03, material = joinery.PINE, pos = { 0, height - 0.08, 0 } },
+    shapes.cylinder {
+      radius = radius, height = 0.08, bevel = 0.03, material = joinery.PINE, pos = { 0, height - 0.08, 0 },
+    },
     place.ring(3, shapes.rod {
       from = { 0, 0.02, radius }, to = { 0, height - 0.08, radius * 0.55 }, radius = 0.04, material = joinery.OAK,
     }),

@@ -24,24 +24,30 @@ function cooking.shell(options)
 end
 
 function cooking.yolk(options)
-  return place.prop(options, { shapes.ball { radius = { 0.04, 0.03, 0.04 }, sides = 10, material = paint("#FFB41E", 1) } })
+  return place.prop(options, {
+    shapes.ball { radius = { 0.04, 0.03, 0.04 }, sides = 10, material = paint("#FFB41E", 1) },
+  })
 end
 
 local function pouring_milk()
+  local milk = paint("#FFFCF0", 0.6)
   local tipped = { 0, 0, 100, pos = { 0, 0.06, 0 } }
   local stream = shapes.tube {
     path = { { 0, 0, 0 }, { -0.035, -0.06, 0 }, { -0.05, -0.3, 0 } }, radius = { 0.024, 0.014 },
-    material = paint("#FFFFFF", 0.8),
+    material = milk,
   }
   local thin = { scale = { 1, 0.01, 1 } }
   return animation.animated({
     { name = "Bottle", pos = { 0, 0.04, 0 }, place.at({ 0, -0.18, 0 }, items.model(MILK), 0, PACK_SIZE) },
     { name = "Stream", pos = { -0.17, 0.06, 0 }, stream },
+    shapes.disc { name = "Pool", radius = 0.205, material = milk, pos = { -0.227, -0.235, 0 }, rot = shapes.FACE_UP },
   }, {
     pour = {
       length = 3.5,
       keys("Bottle", { [0] = {}, [0.2] = {}, [0.9] = tipped, [2.8] = tipped, [3.4] = {} }),
-      keys("Stream", { [0.8] = thin, [1] = {} }), animation.show("Stream", { [0] = false, [0.8] = true, [2.8] = false }),
+      keys("Pool", { [1] = { scale = 0.3, pos = { 0, -0.07, 0 } }, [2.8] = {} }),
+      keys("Stream", { [0.8] = thin, [1] = {} }),
+      animation.show("Stream", { [0] = false, [0.8] = true, [2.8] = false }),
     },
   }, "pour")
 end
@@ -57,7 +63,8 @@ end
 
 local powder = effect.once({}, "Powder", {
   {
-    rate = 90, duration = 2.6, life = { 0.36, 0.44 }, offset = { 0, 0.06, 0 }, area = { 0.02, 0.01, 0.02 }, gravity = 3.2,
+    rate = 90, duration = 2.6, life = { 0.36, 0.44 }, offset = { 0, 0.06, 0 }, area = { 0.02, 0.01, 0.02 },
+    gravity = 3.2,
     scatter = 0.06, size = { 0.03, 0.055 }, colors = { "#FFF4DC" },
   },
   {

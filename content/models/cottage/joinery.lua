@@ -16,7 +16,8 @@ local joinery = {
 function joinery.beam(from, to, options)
   local middle = vector.lerp(from, to, 0.5)
   return shapes.box {
-    size = { vector.distance(from, to), options.width, options.depth }, bevel = options.bevel or 0.035, cell = options.cell,
+    size = { vector.distance(from, to), options.width, options.depth }, bevel = options.bevel or 0.035,
+    cell = options.cell,
     grain = "x", worn = 1.2, material = options.material or joinery.OAK, pos = { middle[1], middle[2], 0 },
     rot = { 0, 0, math.deg(math.atan(to[2] - from[2], to[1] - from[1])) },
   }

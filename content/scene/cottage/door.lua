@@ -34,7 +34,9 @@ local function plank(index)
     return { x, HEIGHT - radius + math.sqrt(math.max(0, radius ^ 2 - (x - radius) ^ 2)) }
   end)
   -- It is drawn lying down, so that the grain runs along it.
-  local lying = tables.map(tables.join({ { left, 0.02 }, { right, 0.02 } }, top), function(p) return { p[2], -p[1] } end)
+  local lying = tables.map(tables.join({
+    { left, 0.02 }, { right, 0.02 },
+  }, top), function(p) return { p[2], -p[1] } end)
   return shapes.extrusion {
     outline = lying, depth = 0.14, bevel = 0.02, cell = 0.4, rot = { 0, 0, 90 },
     material = materials.vary(materials.wood("#4C8C88"), random.new(index), 0.12),
@@ -42,7 +44,9 @@ local function plank(index)
 end
 
 local function strap(y)
-  local blade = { { 0, -0.07 }, { 0.95, -0.04 }, { 1.03, -0.11 }, { 1.22, 0 }, { 1.03, 0.11 }, { 0.95, 0.04 }, { 0, 0.07 } }
+  local blade = {
+    { 0, -0.07 }, { 0.95, -0.04 }, { 1.03, -0.11 }, { 1.22, 0 }, { 1.03, 0.11 }, { 0.95, 0.04 }, { 0, 0.07 },
+  }
   return { pos = { 0, y, -0.08 },
     shapes.extrusion { outline = blade, depth = 0.03, bevel = 0.008, material = IRON },
     place.at({ 0.55, 0, -0.015 }, place.row(4, 0.3, shapes.ball { radius = 0.024, sides = 6, material = BRASS })),
@@ -58,7 +62,8 @@ local porthole = { pos = { WIDTH / 2, 2.62, -0.075 },
 
 local escutcheon = { pos = KEYHOLE,
   shapes.extrusion {
-    outline = outline.rect(0.8, 0.52, 0.08), depth = 0.06, bevel = 0.015, material = materials.BRONZE, pos = { 0, 0, 0.04 },
+    outline = outline.rect(0.8, 0.52, 0.08), depth = 0.06, bevel = 0.015, material = materials.BRONZE,
+    pos = { 0, 0, 0.04 },
   },
   shapes.extrusion { outline = outline.star(8, 0.19, 0.13), depth = 0.02, bevel = 0.006, material = BRASS },
   shapes.disc { radius = 0.045, material = materials.SOOT, pos = { 0, 0.02, -0.013 } },
@@ -89,7 +94,9 @@ door.leaf = {
   name = "quor_maho_door", pos = HINGE, cover,
   { rot = { 0, FACE_YAW, 0 },
     tables.times(PLANKS, plank), strap(0.5), strap(2.05), porthole, escutcheon,
-    shapes.torus { radius = 0.09, thickness = 0.02, material = BRASS, rot = shapes.AXIS_FRONT, pos = { 1.72, 1.92, -0.1 } },
+    shapes.torus {
+      radius = 0.09, thickness = 0.02, material = BRASS, rot = shapes.AXIS_FRONT, pos = { 1.72, 1.92, -0.1 },
+    },
     shapes.ball { radius = 0.045, material = BRASS, pos = { 1.72, 2.01, -0.09 } },
   },
 }
@@ -105,7 +112,9 @@ local function casement()
   local wood = materials.shadowless(joinery.SAGE)
   local function bar(size, x, y) return shapes.box { size = size, material = wood, pos = { x, y, 0 } } end
   return {
-    shapes.extrusion { outline = half_arch(0), holes = { half_arch(0.12) }, depth = 0.1, bevel = 0.02, material = wood },
+    shapes.extrusion {
+      outline = half_arch(0), holes = { half_arch(0.12) }, depth = 0.1, bevel = 0.02, material = wood,
+    },
     shapes.extrusion { outline = half_arch(0.1), depth = 0.01, material = materials.glass("#A8C8FF20") },
     bar({ width - 0.2, 0.6, 0.05 }, width / 2, 0.4), bar({ 0.045, height - 0.4, 0.06 }, width / 2, height / 2 - 0.1),
     tables.times(4, function(row) return bar({ width - 0.1, 0.05, 0.07 }, width / 2, row * 0.9 - 0.2) end),

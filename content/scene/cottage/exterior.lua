@@ -55,7 +55,8 @@ local function facade(wall)
       size = { half * 2, 0.8, 0.2 }, brick = { 0.75, 0.4 }, material = FOOTING, faces = "front",
       skip = function(x) return opening and math.abs(x) < clear end,
     },
-    beam({ half - 0.05, 0 }, { half - 0.05, HEIGHT + 0.3 }, 0.4), beam({ -half, HEIGHT - 0.1 }, { half, HEIGHT - 0.1 }, 0.26),
+    beam({ half - 0.05, 0 }, { half - 0.05, HEIGHT + 0.3 }, 0.4),
+    beam({ -half, HEIGHT - 0.1 }, { half, HEIGHT - 0.1 }, 0.26),
     opening ~= plan.WINDOW and beam({ -half, RAIL }, { half, RAIL }, 0.26),
     place.mirror {
       beam({ clear, 0.8 }, { clear, HEIGHT }, 0.2), beam({ clear, RAIL }, { half, HEIGHT }, 0.17),
@@ -71,7 +72,9 @@ local function on_roof(foot, course, lift)
   local share, up, lean = table.unpack(vector.along(ROOF, math.min(1, (course - 1) / (#ROOF - 1))))
   local reach = vector.sub(foot, MIDDLE)
   local rounded = vector.lerp(reach, vector.scale(vector.unit(reach), 6), math.min(1, math.max(0, course - 2) / 3))
-  return vector.add(vector.add(MIDDLE, vector.scale(rounded, share)), { -lean, HEIGHT + EAVES + up + lift, -lean * 0.6 })
+  return vector.add(vector.add(MIDDLE, vector.scale(rounded, share)), {
+    -lean, HEIGHT + EAVES + up + lift, -lean * 0.6,
+  })
 end
 
 -- Rows of shingles, each lapping over the one below with a rounded edge.
@@ -130,7 +133,9 @@ local function chimney()
       size = { 1.3, 8.4, 0.3 }, brick = { 1.3, 0.6 }, faces = "front",
     })),
     shapes.block { size = { 1.6, 0.3, 1.6 }, bevel = 0.06, material = FOOTING, pos = { 0, 8.4, 0 } },
-    shapes.cylinder { radius = 0.36, top = 0.28, height = 0.8, sides = 8, material = materials.COPPER, pos = { 0, 8.7, 0 } },
+    shapes.cylinder {
+      radius = 0.36, top = 0.28, height = 0.8, sides = 8, material = materials.COPPER, pos = { 0, 8.7, 0 },
+    },
     air.smoke { pos = { 0, 9.5, 0 }, scale = 1.5 },
   }
 end

@@ -21,30 +21,35 @@ local kitchen = {
 
 local function knob(pos) return shapes.ball { radius = 0.04, sides = 8, material = materials.BRASS, pos = pos } end
 
-local rolling_pin = { pos = { 0.2, TOP + 0.045, -0.55 }, rot = { 0, -12, 0 },
-  shapes.rod { from = { -0.13, 0, 0 }, to = { 0.13, 0, 0 }, radius = 0.045, sides = 12, material = materials.wood("#E8C894") },
+local rolling_pin = { pos = { -0.6, TOP + 0.045, 0.1 }, rot = { 0, 25, 0 },
+  shapes.rod {
+    from = { -0.13, 0, 0 }, to = { 0.13, 0, 0 }, radius = 0.045, sides = 12, material = materials.wood("#E8C894"),
+  },
   shapes.rod { from = { -0.26, 0, 0 }, to = { 0.26, 0, 0 }, radius = 0.018, material = materials.RED },
 }
 
 local counter = {
   shapes.block { size = { 1.8, TOP - 0.08, DEPTH - 0.12 }, bevel = 0.03, cell = 0.3, material = joinery.SAGE },
-  shapes.block { size = { 1.92, 0.09, DEPTH }, bevel = 0.03, cell = 0.15, material = joinery.PINE, pos = { 0, TOP - 0.09, 0 } },
+  shapes.block {
+    size = { 1.92, 0.09, DEPTH }, bevel = 0.03, cell = 0.15, material = joinery.PINE, pos = { 0, TOP - 0.09, 0 },
+  },
   place.mirror(joinery.panel {
     size = { 0.8, 0.68 }, material = joinery.SAGE, inset = materials.CREAM, pos = { 0.42, 0.46, 0.06 - DEPTH / 2 },
     knob { -0.35, 0.1, -0.06 },
   }),
-  clutter.jars { count = 3, pos = { -0.35, TOP, 0.62 } }, clutter.candle { pos = { 0.2, TOP, 0.68 } },
-  rolling_pin,
+  clutter.jars { count = 3, pos = { -0.35, TOP, 0.62 } }, rolling_pin,
 }
 
 local stove = {
   joinery.bricks { size = { 1.7, STOVE_TOP - 0.08, 1.3 }, brick = { 0.42, 0.21 } },
-  shapes.block { size = { 1.74, 0.08, 1.38 }, bevel = 0.025, cell = 0.2, material = IRON, pos = { 0, STOVE_TOP - 0.08, 0 } },
+  shapes.block {
+    size = { 1.74, 0.08, 1.38 }, bevel = 0.025, cell = 0.2, material = IRON, pos = { 0, STOVE_TOP - 0.08, 0 },
+  },
   joinery.panel {
     size = { 0.7, 0.55 }, material = IRON, inset = materials.glow("#FF8A30", 1.4), pos = { -0.3, 0.5, -0.66 },
     place.row(4, 0.11, shapes.box { size = { 0.05, 0.4, 0.06 }, material = IRON }),
   },
-  clutter.kettle { pos = { 0.45, STOVE_TOP, 0.2 }, rot = 160 },
+  clutter.kettle { pos = { 0.45, STOVE_TOP, 0.2 }, rot = 160 }, clutter.candle { pos = { -0.7, STOVE_TOP, 0.45 } },
 }
 
 local function hanging_pan(index)
@@ -53,12 +58,16 @@ local function hanging_pan(index)
 end
 
 local on_the_wall = {
-  shapes.panel { size = { 3.6, 0.9 }, repeats = { 12, 3 }, cell = 0.3, material = materials.picture("cottage/tile", 0.5), pos = { 0.3, 1.4, -0.1 } },
+  shapes.panel {
+    size = { 3.6, 0.9 }, repeats = { 12, 3 }, cell = 0.3, material = materials.picture("cottage/tile", 0.5),
+    pos = { 0.3, 1.4, -0.1 },
+  },
   shapes.box { size = { 3.7, 0.07, 0.26 }, bevel = 0.02, material = joinery.OAK, pos = { 0.3, 1.88, 0 } },
   shapes.rod { from = { 0.3, 2.95, -0.08 }, to = { 2, 2.95, -0.08 }, radius = 0.025, material = IRON },
   place.at({ 1.15, 2.95, -0.12 }, place.row(4, 0.42, hanging_pan)),
   place.at({ -0.75, 2.4, 0 }, joinery.shelf {
-    width = 1.6, clutter.jars { count = 2, color = "#B4523A", pos = { -0.4, 0, 0 } }, clutter.potions { count = 2, pos = { 0.4, 0, 0 } },
+    width = 1.6, clutter.jars { count = 2, color = "#B4523A", pos = { -0.4, 0, 0 } },
+    clutter.potions { count = 2, pos = { 0.4, 0, 0 } },
   }),
   clutter.herbs { count = 5, pos = { -0.6, 3.7, -0.2 } },
 }
@@ -92,7 +101,9 @@ end
 local function pack(item) return { scale = cooking.PACK_SIZE, items.model(item) } end
 
 local function in_pan(name, raw)
-  return pancake.cake { name = name, raw = raw, active = false, pos = vector.add(kitchen.PAN, { 0, 0.015, 0 }), scale = DISH_SIZE }
+  return pancake.cake {
+    name = name, raw = raw, active = false, pos = vector.add(kitchen.PAN, { 0, 0.015, 0 }), scale = DISH_SIZE,
+  }
 end
 
 kitchen.gimmick = {
@@ -110,10 +121,14 @@ kitchen.gimmick = {
   used("MilkBottle", { -0.25, 0, -0.4 }, pack(MILK),
     shapes.disc { radius = 0.205, material = paint("#FFFCF0", 0.6), pos = { 0, 0.105, 0 }, rot = shapes.FACE_UP }),
   used("MixCarton", { 0.38, 0, -0.25 }, pack(MIX),
-    shapes.cylinder { radius = 0.12, top = 0.015, height = 0.13, material = materials.matte("#F8E8C4"), pos = { 0, 0.05, 0 } }),
+    shapes.cylinder {
+      radius = 0.12, top = 0.015, height = 0.13, material = materials.matte("#F8E8C4"), pos = { 0, 0.05, 0 },
+    }),
   in_pan("Batter", true), in_pan("Baked", false),
   pancake.plate { name = "Plate", pos = kitchen.PLATE, scale = DISH_SIZE - 0.005, active = false },
-  { name = "Pancake", pos = kitchen.PLATE, rot = { 0, 170, 0 }, scale = DISH_SIZE, active = false, items.model(PANCAKE) },
+  {
+    name = "Pancake", pos = kitchen.PLATE, rot = { 0, 170, 0 }, scale = DISH_SIZE, active = false, items.model(PANCAKE),
+  },
   {
     name = "BarePancake", pos = vector.add(kitchen.PLATE, { 0, 0.052, 0 }), active = false,
     pancake.stack { syrup = false, pos = { 0, -0.052, 0 }, scale = DISH_SIZE },

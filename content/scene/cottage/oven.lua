@@ -35,7 +35,9 @@ local function coin(index)
 end
 
 local function hollow(index)
-  return shapes.disc { radius = 0.034, material = materials.SOOT, pos = vector.add(slot(index), { 0, 0.005, 0 }), rot = shapes.FACE_UP }
+  return shapes.disc {
+    radius = 0.034, material = materials.SOOT, pos = vector.add(slot(index), { 0, 0.005, 0 }), rot = shapes.FACE_UP,
+  }
 end
 
 -- A rolled scroll on the hatch says where the order is written.
@@ -83,20 +85,33 @@ local function is_open(x, y) return math.abs(x) < 0.52 and (y < 0.6 or y > SILL 
 local STONE = materials.stone("#D8C4A4")
 
 oven.scenery = wall.at(ALONG, 0, 0, {
-  joinery.bricks { size = { WIDTH, HEIGHT, 0.2 }, brick = { 0.37, 0.2 }, skip = is_open, pos = { 0, 0, -DEPTH + 0.14 } },
+  joinery.bricks {
+    size = { WIDTH, HEIGHT, 0.2 }, brick = { 0.37, 0.2 }, skip = is_open, pos = { 0, 0, -DEPTH + 0.14 },
+  },
   place.mirror(joinery.bricks {
-    size = { DEPTH - 0.24, HEIGHT, 0.2 }, brick = { 0.4, 0.2 }, pos = { WIDTH / 2 - 0.1, 0, -DEPTH / 2 + 0.12 }, rot = -90,
+    size = { DEPTH - 0.24, HEIGHT, 0.2 }, brick = { 0.4, 0.2 }, pos = { WIDTH / 2 - 0.1, 0, -DEPTH / 2 + 0.12 },
+    rot = -90,
   }),
-  shapes.block { size = { WIDTH - 0.3, HEIGHT, 0.3 }, cell = 0.4, material = materials.stone("#6A4034"), pos = { 0, 0, -0.2 } },
-  shapes.block { size = { 1.9, 0.14, DEPTH }, bevel = 0.03, cell = 0.3, material = STONE, pos = { 0, SILL - 0.14, -DEPTH / 2 - 0.06 } },
-  place.at({ 0, SILL, -DEPTH + 0.12 }, joinery.arch { width = 1.14, height = 0.88, border = 0.33, depth = 0.26, material = STONE }),
+  shapes.block {
+    size = { WIDTH - 0.3, HEIGHT, 0.3 }, cell = 0.4, material = materials.stone("#6A4034"), pos = { 0, 0, -0.2 },
+  },
+  shapes.block {
+    size = { 1.9, 0.14, DEPTH }, bevel = 0.03, cell = 0.3, material = STONE,
+    pos = { 0, SILL - 0.14, -DEPTH / 2 - 0.06 },
+  },
+  place.at({ 0, SILL, -DEPTH + 0.12 }, joinery.arch {
+    width = 1.14, height = 0.88, border = 0.33, depth = 0.26, material = STONE,
+  }),
   tables.times(7, log),
-  shapes.block { size = { WIDTH + 0.2, 0.14, DEPTH + 0.14 }, bevel = 0.04, material = joinery.OAK, pos = { 0, HEIGHT, -DEPTH / 2 } },
+  shapes.block {
+    size = { WIDTH + 0.2, 0.14, DEPTH + 0.14 }, bevel = 0.04, material = joinery.OAK, pos = { 0, HEIGHT, -DEPTH / 2 },
+  },
   shapes.lathe {
     profile = { { 0.95, 0 }, { 0.95, 0.12 }, { 0.7, 0.5 }, { 0.42, 1 }, { 0.36, 1.4 }, { 0.36, 2.7 } }, sides = 16,
     material = COPPER, pos = { 0, HEIGHT + 0.14, -0.1 }, scale = { 1, 1, 0.8 },
   },
-  clutter.candle { pos = { -0.9, HEIGHT + 0.14, -0.95 } }, clutter.jars { count = 1, pos = { 0.9, HEIGHT + 0.14, -0.9 } },
+  clutter.candle { pos = { -0.9, HEIGHT + 0.14, -0.95 } },
+  clutter.jars { count = 1, pos = { 0.9, HEIGHT + 0.14, -0.9 } },
 })
 
 oven.cheese = wall.at(ALONG, SILL, DEPTH - 0.3, { name = "Cheese", scale = 0.6, items.model(CHEESE) })

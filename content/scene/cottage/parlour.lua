@@ -23,18 +23,25 @@ local parlour = { DISH = { -21.79, 26.105, 16.961 }, SEAT = { -21.662, plan.FLOO
 
 local function rug(radius)
   return shapes.disc {
-    radius = radius, sides = 36, cell = 0.25, material = materials.shadowless(materials.picture("cottage/rug")), pos = { 0, 0.012, 0 },
+    radius = radius, sides = 36, cell = 0.25, material = materials.shadowless(materials.picture("cottage/rug")),
+    pos = { 0, 0.012, 0 },
     rot = shapes.FACE_UP,
   }
 end
 
 local dining_table = {
   shapes.lathe {
-    profile = { { 0, 0.84 }, { 0.78, 0.84 }, { 0.82, 0.885 }, { 0.79, TABLE_TOP }, { 0.67, TABLE_TOP } }, sides = 32, material = PINE,
+    profile = { { 0, 0.84 }, { 0.78, 0.84 }, { 0.82, 0.885 }, { 0.79, TABLE_TOP }, { 0.67, TABLE_TOP } }, sides = 32,
+    material = PINE,
   },
-  shapes.disc { radius = 0.68, sides = 32, cell = 0.1, material = materials.shadowless(materials.cloth("#5C9488")), pos = { 0, TABLE_TOP + 0.002, 0 }, rot = shapes.FACE_UP },
+  shapes.disc {
+    radius = 0.68, sides = 32, cell = 0.1, material = materials.shadowless(materials.cloth("#5C9488")),
+    pos = { 0, TABLE_TOP + 0.002, 0 }, rot = shapes.FACE_UP,
+  },
   joinery.spindle(0.85, 0.15, OAK),
-  place.ring(3, shapes.tube { path = { { 0, 0.32, 0.08 }, { 0, 0.22, 0.34 }, { 0, 0.05, 0.52 } }, radius = 0.06, material = OAK }),
+  place.ring(3, shapes.tube {
+    path = { { 0, 0.32, 0.08 }, { 0, 0.22, 0.34 }, { 0, 0.05, 0.52 } }, radius = 0.06, material = OAK,
+  }),
   clutter.candle { pos = { -0.6, TABLE_TOP, 0.2 } },
   clutter.kettle { pos = { 0.58, TABLE_TOP, 0.05 }, rot = 30, scale = 0.55 },
 }
@@ -43,7 +50,9 @@ local dining_table = {
 local empty_plate = pancake.plate {
   pos = parlour.DISH, scale = DISH_SIZE,
   tables.times(7, function(i)
-    return shapes.ball { radius = 0.02, sides = 5, pos = vector.polar(i * 137, i * 0.032, 0.045), material = materials.matte("#D09040") }
+    return shapes.ball {
+      radius = 0.02, sides = 5, pos = vector.polar(i * 137, i * 0.032, 0.045), material = materials.matte("#D09040"),
+    }
   end),
 }
 
@@ -109,16 +118,21 @@ end)
 
 local cauldron = {
   shapes.lathe {
-    profile = { { 0, 0.12 }, { 0.36, 0.18 }, { 0.48, 0.45 }, { 0.38, 0.7 }, { 0.44, 0.77 }, { 0.34, 0.74 } }, smooth = true,
+    profile = { { 0, 0.12 }, { 0.36, 0.18 }, { 0.48, 0.45 }, { 0.38, 0.7 }, { 0.44, 0.77 }, { 0.34, 0.74 } },
+    smooth = true,
     material = materials.COPPER,
   },
   shapes.disc { radius = 0.37, material = materials.glow("#7CD870", 1.1), pos = { 0, 0.745, 0 }, rot = shapes.FACE_UP },
-  place.ring(3, shapes.rod { from = { 0, 0.02, 0.36 }, to = { 0, 0.25, 0.28 }, radius = 0.05, material = materials.IRON }),
+  place.ring(3, shapes.rod {
+    from = { 0, 0.02, 0.36 }, to = { 0, 0.25, 0.28 }, radius = 0.05, material = materials.IRON,
+  }),
   air.sparkles { pos = { 0, 0.85, 0 }, area = { 0.5, 0.2, 0.5 }, color = "#B8FFA0", scale = 0.5 },
 }
 
 local function bed_end(x, height)
-  return shapes.extrusion { outline = outline.arch(1.2, height), depth = 0.1, bevel = 0.03, material = OAK, pos = { x, 0, 0 }, rot = 90 }
+  return shapes.extrusion {
+    outline = outline.arch(1.2, height), depth = 0.1, bevel = 0.03, material = OAK, pos = { x, 0, 0 }, rot = 90,
+  }
 end
 
 local bed = {
@@ -127,7 +141,9 @@ local bed = {
   shapes.ball { radius = { 0.26, 0.12, 0.42 }, material = materials.cloth("#FFF8EE"), pos = { 0.85, 0.68, 0 } },
   shapes.surface {
     cells = { 4, 10 }, material = materials.picture("cottage/quilt"),
-    point = function(u, v) return { u * 1.7 - 1.15, 0.2 + 0.47 * vector.sin(v * 179) ^ 0.25, -0.62 * vector.cos(v * 180) } end,
+    point = function(u, v)
+      return { u * 1.7 - 1.15, 0.2 + 0.47 * vector.sin(v * 179) ^ 0.25, -0.62 * vector.cos(v * 180) }
+    end,
   },
 }
 
@@ -139,7 +155,8 @@ local function lantern(x, z, height, strength)
 end
 
 parlour.lanterns = {
-  lantern(-23.3, 20.2, 3.9, 4.5), lantern(-18.5, 19.3, 3.9, 3), lantern(-27.2, 17.9, 3.7, 3.5), lantern(-22.6, 15.4, 4.3, 3.5),
+  lantern(-23.3, 20.2, 3.9, 4.5), lantern(-18.5, 19.3, 3.9, 3), lantern(-27.2, 17.9, 3.7, 3.5),
+  lantern(-22.6, 15.4, 4.3, 3.5),
 }
 
 parlour.middle = {
@@ -186,6 +203,8 @@ parlour.rod_table = on_floor(-22.85, 18.55, clutter.stool {
   name = "RodTable", height = 0.6, radius = 0.36, magic_rod { pos = { 0, 0.635, 0.12 }, rot = { -90, 10, 0 } },
 })
 
-parlour.pancake = pancake.served { name = "HotcakeTable", pos = parlour.DISH, scale = DISH_SIZE, plate = false, detail = 1.3 }
+parlour.pancake = pancake.served {
+  name = "HotcakeTable", pos = parlour.DISH, scale = DISH_SIZE, plate = false, detail = 1.3,
+}
 
 return parlour

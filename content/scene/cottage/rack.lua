@@ -31,12 +31,18 @@ end
 local function knob(pos) return shapes.ball { radius = 0.04, sides = 8, material = BRASS, pos = pos } end
 
 local body = {
-  place.corners(WIDTH / 2 - 0.1, DEPTH / 2 - 0.1, shapes.ball { radius = 0.1, sides = 8, material = joinery.OAK, pos = { 0, 0.08, 0 } }),
-  shapes.block { size = { WIDTH, SHELF - 0.14, DEPTH }, bevel = 0.04, cell = 0.3, material = PINE, pos = { 0, 0.14, 0 } },
+  place.corners(WIDTH / 2 - 0.1, DEPTH / 2 - 0.1, shapes.ball {
+    radius = 0.1, sides = 8, material = joinery.OAK, pos = { 0, 0.08, 0 },
+  }),
+  shapes.block {
+    size = { WIDTH, SHELF - 0.14, DEPTH }, bevel = 0.04, cell = 0.3, material = PINE, pos = { 0, 0.14, 0 },
+  },
   place.mirror(joinery.panel {
     size = { 0.84, 0.72 }, material = PINE, inset = PLUM, pos = { 0.44, 0.62, -DEPTH / 2 }, knob { -0.36, 0, -0.06 },
   }),
-  shapes.box { size = { WIDTH + 0.12, 0.07, DEPTH + 0.1 }, bevel = 0.025, material = joinery.OAK, pos = { 0, 1.06, 0 } },
+  shapes.box {
+    size = { WIDTH + 0.12, 0.07, DEPTH + 0.1 }, bevel = 0.025, material = joinery.OAK, pos = { 0, 1.06, 0 },
+  },
   shapes.box {
     size = { 1.66, 0.66, 0.04 }, bevel = 0.015, cell = 0.3, material = materials.paint("#22306A", 0.1),
     pos = { 0, LOCK_HEIGHT, -DEPTH / 2 },
@@ -50,7 +56,8 @@ local body = {
     pos = { 0, SHELF + LARDER + 0.1, -DEPTH / 2 + 0.04 },
   },
   sun(0.18, { 0, SHELF + LARDER + 0.32, -DEPTH / 2 - 0.01 }),
-  clutter.candle { pos = { -0.82, SHELF + LARDER + 0.12, -0.2 } }, clutter.jars { count = 1, pos = { 0.8, SHELF + LARDER + 0.12, -0.1 } },
+  clutter.candle { pos = { -0.82, SHELF + LARDER + 0.12, -0.2 } },
+  clutter.jars { count = 1, pos = { 0.8, SHELF + LARDER + 0.12, -0.1 } },
 }
 
 local function column(index)

@@ -26,7 +26,9 @@ local body = {
   clutter.pile { count = 4 },
   { pos = { 0, STAND, 0 },
     joinery.case { size = SIZE, board = 0.12, material = STEEL, lining = materials.cloth("#9A3038") },
-    shapes.block { size = { 0.7, 0.22, 0.55 }, bevel = 0.1, material = materials.cloth("#B8404A"), pos = { 0, 0.1, -0.05 } },
+    shapes.block {
+      size = { 0.7, 0.22, 0.55 }, bevel = 0.1, material = materials.cloth("#B8404A"), pos = { 0, 0.1, -0.05 },
+    },
     place.at({ 0, SIZE[2] / 2, 0 }, place.mirror(place.corners(0.6, 0.4, shapes.box {
       size = { 0.14, 0.14, 0.14 }, bevel = 0.03, material = BRASS, pos = { 0, 0.57, 0 },
     }), "y")),
@@ -60,7 +62,9 @@ local door = {
       material = BRASS, pos = { 0, -0.37, -0.04 },
     },
   },
-  place.row(2, { 0, 0.6, 0 }, shapes.cylinder { radius = 0.035, height = 0.16, material = BRASS, pos = { 0, -0.08, -0.02 } }),
+  place.row(2, { 0, 0.6, 0 }, shapes.cylinder {
+    radius = 0.035, height = 0.16, material = BRASS, pos = { 0, -0.08, -0.02 },
+  }),
 }
 
 safe.node = wall.at(ALONG, 0, OUT, {
