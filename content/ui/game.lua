@@ -17,8 +17,9 @@ local function padlock(name, y, anchor)
   }
 end
 
+-- Below their group, so that they keep clear of the puzzles on every band.
 local function move_button(side, icon, x)
-  return parts.round_button { name = side .. "Button", icon = icon, size = 66, pos = { x, 0 }, target = "@PanelWall" }
+  return parts.round_button { name = side .. "Button", icon = icon, size = 66, pos = { x, -52 }, target = "@PanelWall" }
 end
 
 local function own_button(class, icon, x, y)
@@ -39,7 +40,7 @@ return canvas.group {
   canvas.canvas {
     name = "GameUIMoveButtonCanvas",
     canvas.group {
-      name = "MoveButtonObj", pos = { 0, -372 },
+      name = "MoveButtonObj", pos = { 0, -320 },
       move_button("Left", "left", -272), move_button("Right", "right", 272), move_button("Back", "down", 0),
     },
   },

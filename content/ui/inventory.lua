@@ -59,8 +59,9 @@ local function arrow(name, icon, direction)
   }
 end
 
+-- The game layer sets it at y = -428 on the tallest band. From this anchor, that too is just above the lower edge.
 local bar = canvas.group {
-  name = "ItemObj", anchor = "bottom", pos = { 0, 76 }, stretch = "x", size = { 0, 132 },
+  name = "ItemObj", anchor = { 0.5, 0.388 }, pos = { 0, -365 }, stretch = "x", size = { 0, 132 },
   canvas.image { name = "ItemFrameBG", inset = 8, takesTaps = true },
   widgets.panel { name = "Panel", inset = { 4, 0 } },
   canvas.scroll {
