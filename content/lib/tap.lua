@@ -34,7 +34,8 @@ local function area(class, prefix, key, rules)
 end
 
 -- Leads `to` a screen. `once = { { event, n }, ... }` leads elsewhere as the game goes on, the last match winning.
--- It takes taps only when all that it `needs` is set, and only until all of `ends` is.
+-- It takes taps only when all that it `needs` is set, or until all of `ends` is, or `between` two events: give one
+-- of the three.
 tap.go = area("ScreenButton", "To", "to", {
   to = into "m_ScreenNo",
   needs = events("m_OnEnableEvent", "m_EnableEventNo"),

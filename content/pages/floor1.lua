@@ -9,6 +9,7 @@ local pages = require "lib.pages"
 local pool = require "scene.floor1.pool"
 local stele = require "scene.floor1.stele"
 local tables = require "lib.tables"
+local vector = require "lib.vector"
 
 local card, close_up, frame, ring, tap, use = pages.card, pages.close_up, pages.frame, pages.ring, pages.tap, pages.use
 local map, parts = tables.map, hall.PARTS
@@ -29,12 +30,18 @@ local function read(page, event)
   return { { 750, close_up(BOOK), say = "inspect" }, { close_up(page), say = "read", sees = event } }
 end
 
+local function ring_head(cat)
+  return ring { box = { vector.add(cats.PLACES[cat].pos, { 0, 2.2, 0 }), { 0.5, 0.6, 0.5 } } }
+end
+
 local function characters(text) return tables.times(#text, function(index) return text:sub(index, index) end) end
 local function texts(list) return map(list, function(text) return { text = text } end) end
 local function pictures(names) return map(names, function(name) return "floor1/sign/" .. name end) end
 
 -- Signs over what the book says that they stand for.
-local function reading(signs, text) return card { rows = { pictures(signs), texts(characters(text)) }, pos = BELOW, cell = 90 } end
+local function reading(signs, text)
+  return card { rows = { pictures(signs), texts(characters(text)) }, pos = BELOW, cell = 90 }
+end
 
 local stele_signs = map(item_answers.PLATE_HOLES, function(row, column) return item_answers.STELE_GRID[row][column] end)
 local facings = map(item_answers.FRIEZE_FACINGS, function(way) return { picture = "ui/button_" .. way } end)
@@ -52,7 +59,9 @@ end
 local function colour_answer()
   local set = { class = "QuorAnswer41" }
   for button, bells in ipairs(answers.BUTTON_BELLS) do
-    set[#set + 1] = { CAT_SCREENS[bells], card { { text = bells }, { color = cats.EYE_COLORS[bells] } }, say = "colors" }
+    set[#set + 1] = {
+      CAT_SCREENS[bells], card { { text = bells }, { color = cats.EYE_COLORS[bells] }, pos = BELOW }, say = "colors",
+    }
     set[#set + 1] = { 871, ring(parts.COLOURS[button]), say = "solution" }
   end
   return set
@@ -75,8 +84,8 @@ return pages.set {
     },
     [41] = {
       { 850, ring "Altar", say = "look" }, { 871, frame(parts.COLOURS), say = "lock" },
-      { 800, ring(cats.path(1)), ring(cats.path(2)), say = "colors" },
-      { 623, ring(cats.path(3)), ring(cats.path(4)), say = "another_clue" },
+      { 800, ring_head(1), ring_head(2), say = "colors" },
+      { 623, ring_head(3), ring_head(4), say = "another_clue" },
     },
     [42] = { { 850, ring "Altar", say = "look" }, { 873, tap { box = boxes.RISEN_CRYSTAL }, say = "take" } },
     [44] = light(hall.BRAZIERS.south_east, 700, 710),
@@ -98,8 +107,10 @@ return pages.set {
     [129] = { { 850, ring(QUADRANT), say = "look" }, { 851, tap(QUADRANT), say = "tap" } },
     [75] = { { 750, ring "Pot22", say = "look" }, { 755, tap "Pot22", say = "take" } },
     [39] = {
-      { 700, ring "Stele/Field", say = "look" },
+      class = "QuorHint39",
+      { 986, say = "lock" }, { 700, ring "Stele", say = "floor" }, { 720, frame "Stele/Field", say = "clue" },
       { 721, pages.drag("ShikakeObj/StelePlate", { box = { stele.OUTLINE, { 0.1, 0.1, 0.1 } } }), say = "slide" },
+      { 910, say = "take" }, { 930, say = "changed" },
     },
   },
   answers = {

@@ -26,12 +26,16 @@ local function main_view(x, z, yaw) return view { from = { x, 3.5, z }, yaw = ya
 local function at_stairs(up, out) return hall.storey.point("S", hall.STAIRWAY.along, up, out) end
 
 local POOL_VIEW = view { from = { 0, 4.1, -0.6 }, yaw = 0, pitch = 10 }
-local MOUSE_VIEW = view { at = vector.add(hall.MOUSE[1], { 0.1, -0.1, 0.15 }), width = 2.2, yaw = 184, pitch = 12, fov = 52 }
+local MOUSE_VIEW = view {
+  at = vector.add(hall.MOUSE[1], { 0.1, -0.1, 0.15 }), width = 2.2, yaw = 184, pitch = 12, fov = 52,
+}
 local FIELD_VIEW = view { at = stele.FIELD, width = 1.75, yaw = 120 }
 local PUMP_VIEW = view { at = pool.LEVER, width = 2.4, yaw = 268, pitch = 4, fov = 56 }
 
 local function ladder()
-  return canvas.button { name = "Ladder", box = pool.OPENING, onTap = "OnHashigoScreen", C.QuorShikakeB1FHashigoScreen {} }
+  return canvas.button {
+    name = "Ladder", box = pool.OPENING, onTap = "OnHashigoScreen", C.QuorShikakeB1FHashigoScreen {},
+  }
 end
 
 return screen.set {
@@ -82,8 +86,11 @@ return screen.set {
   },
   [851] = {
     view = PUMP_VIEW, back = 850,
-    tap.use { item = LEVER_HANDLE, event = HANDLE_SET, box = pool.QUADRANT, send = mechanisms "DispSetItemLever", to = { 851, 0.3 } },
-    tap.go { name = "Pull", to = 852, box = pool.QUADRANT, needs = HANDLE_SET, ends = WATER_PARTED },
+    tap.use {
+      item = LEVER_HANDLE, event = HANDLE_SET, box = pool.QUADRANT, send = mechanisms "DispSetItemLever",
+      to = { 851, 0.3 },
+    },
+    tap.go { name = "Pull", to = 852, box = pool.QUADRANT, between = { HANDLE_SET, WATER_PARTED } },
   },
   [852] = { view = PUMP_VIEW, glide = false, cinema = true, on_arrive = mechanisms "OrosuLever" },
   [854] = {
@@ -93,7 +100,7 @@ return screen.set {
   [860] = brazier.screen(braziers.west, { back = 850 }),
 
   [800] = {
-    view = POOL_VIEW, left = 850, right = 750, jump_from = { 900, 901, 920 }, C.QuorShikakeNekoOkimonoScreen800 {},
+    view = POOL_VIEW, left = 850, right = 750, jump_from = 899, C.QuorShikakeNekoOkimonoScreen800 {},
     ladder(),
     tap.go { to = 810, cover = cats.path(1), once = { { CATS_SOLVED, 812 } } },
     tap.go { to = 811, cover = cats.path(2), once = { { CATS_SOLVED, 813 } } },

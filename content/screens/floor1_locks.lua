@@ -28,7 +28,9 @@ local function open_view(site)
   return view { at = vector.add(site.top, { 0, 0.05, 0 }), width = 2.5, yaw = site.yaw, pitch = 42, fov = 52 }
 end
 
-local ALTAR_VIEW = view { at = vector.add(boxes.ALTAR.top, { 0, 0.2, 0 }), width = 2.5, yaw = boxes.ALTAR.yaw, pitch = 16 }
+local ALTAR_VIEW = view {
+  at = vector.add(boxes.ALTAR.top, { 0, 0.2, 0 }), width = 2.5, yaw = boxes.ALTAR.yaw, pitch = 16,
+}
 local NICHE_VIEW = view { at = frieze.DOOR, width = 2.3, yaw = 60, pitch = 3, fov = 54 }
 
 local function arrows()
@@ -38,7 +40,9 @@ local function arrows()
   }
   return lock.unit {
     C.QuorShikakeButtonOshiLRScreen(colors),
-    lock.buttons { lock.button("LeftButton", parts.ARROWS.left), lock.button("RightButton", parts.ARROWS.right), lock.ok() },
+    lock.buttons {
+      lock.button("LeftButton", parts.ARROWS.left), lock.button("RightButton", parts.ARROWS.right), lock.ok(),
+    },
     lock.guide(#item_answers.FRIEZE),
   }
 end
@@ -58,7 +62,8 @@ return screen.set {
   },
 
   [781] = {
-    view = view { at = vector.add(frieze.PANEL, { 0, -0.05, 0 }), width = 2.3, yaw = 60, fov = 54 }, back = 750, arrows(),
+    view = view { at = vector.add(frieze.PANEL, { 0, -0.05, 0 }), width = 2.3, yaw = 60, fov = 54 }, back = 750,
+    arrows(),
   },
   [782] = { view = NICHE_VIEW, cinema = "padlock", on_arrive = mechanisms "OpenShikakeLRButtonHiraki" },
   [783] = { view = NICHE_VIEW, back = 750, tap.take { item = 12, event = 50, cover = "PiercedPlate" } },

@@ -16,10 +16,12 @@ local function frieze()
   local width, height = 600, 210
   local function creature(index)
     local drawing = signs.draw(item_answers.FRIEZE[index], index % 2 == 1 and "#D2452A" or "#1C3C80", PAPER)
-    return svg.at(index * 114 - 42, 103, item_answers.FRIEZE_FACINGS[index] == "left" and svg.flipped(drawing) or drawing, 1.12)
+    local faces_left = item_answers.FRIEZE_FACINGS[index] == "left"
+    return svg.at(index * 114 - 42, 103, faces_left and svg.flipped(drawing) or drawing, 1.12)
   end
   return svg.picture(width, height, {
-    rect(0, 0, width, height, PAPER), motifs.blocks(scheme, 0, width, 20, 24), motifs.blocks(scheme, height - 20, width, 20, 24),
+    rect(0, 0, width, height, PAPER), motifs.blocks(scheme, 0, width, 20, 24),
+    motifs.blocks(scheme, height - 20, width, 20, 24),
     line("M14 162H586", palette.gold, 5), svg.times(5, creature), motifs.wear(width, height),
   }, 1.6)
 end
@@ -29,14 +31,17 @@ local function ruled(columns, rows, sign)
   return svg.times(rows, function(row)
     return svg.times(columns, function(column)
       return svg.at((column - 0.5) * CELL, (row - 0.5) * CELL, {
-        rect(-50, -50, CELL, CELL, svg.inked(PAPER, "#CDB68A", 3)), svg.at(0, 0, signs.draw(sign(column, row), INK, PAPER), 0.72),
+        rect(-50, -50, CELL, CELL, svg.inked(PAPER, "#CDB68A", 3)),
+        svg.at(0, 0, signs.draw(sign(column, row), INK, PAPER), 0.72),
       })
     end)
   end)
 end
 
 local function dashed(x, y, width, height)
-  return rect(x, y, width, height, { fill = "none", stroke = "#D2452A", stroke_width = 11, stroke_dasharray = "26 18" }, 24)
+  return rect(x, y, width, height, {
+    fill = "none", stroke = "#D2452A", stroke_width = 11, stroke_dasharray = "26 18",
+  }, 24)
 end
 
 local function stele_grid()
@@ -52,8 +57,12 @@ local function stele_field()
   local field, shown = answers.FIELD, {}
   for number, window in ipairs(field.windows) do shown[window[1] .. "," .. window[2]] = answers.STELE_SIGNS[number] end
   local decoys = tables.join(answers.STELE_SIGNS, { "eye", "water", "crown", "harp", "boat" })
-  local function sign(column, row) return shown[column .. "," .. row] or tables.cycle(decoys, column * 3 + row * 2 + row // 3) end
-  return svg.picture(field.columns * CELL, field.rows * CELL, { ruled(field.columns, field.rows, sign), dashed(172, 172, 356, 256) })
+  local function sign(column, row)
+    return shown[column .. "," .. row] or tables.cycle(decoys, column * 3 + row * 2 + row // 3)
+  end
+  return svg.picture(field.columns * CELL, field.rows * CELL, {
+    ruled(field.columns, field.rows, sign), dashed(172, 172, 356, 256),
+  })
 end
 
 local function plate_emblem()
@@ -81,7 +90,8 @@ local function bells()
   local function bunch(index)
     local spots = BUNCHES[answers.BUTTON_BELLS[index]]
     return svg.at(index * 70 - 25, 80, {
-      rect(-31, -32, 62, 128, scheme.main, 14), svg.times(#spots, function(i) return svg.at(spots[i][1], spots[i][2], bell()) end),
+      rect(-31, -32, 62, 128, scheme.main, 14),
+      svg.times(#spots, function(i) return svg.at(spots[i][1], spots[i][2], bell()) end),
     })
   end
   local cat = svg.mirror {
@@ -106,9 +116,11 @@ local pictures = {
   ["floor1/plate_emblem"] = plate_emblem(), ["floor1/bells"] = bells(), ["floor1/water"] = water(),
 }
 for number = 1, 3 do
-  pictures["floor1/number" .. number] = svg.picture(64, 64, { rect(0, 0, 64, 64, palette.gold), svg.text(32, 32, 50, number, INK) }, 2)
+  pictures["floor1/number" .. number] = svg.picture(64, 64, {
+    rect(0, 0, 64, 64, palette.gold), circle(32, 32, 27, PAPER), svg.text(32, 32, 50, number, INK),
+  }, 2)
 end
-for _, name in ipairs(tables.join(item_answers.FRIEZE, tables.map(item_answers.DIGIT_KEY, function(pair) return pair[1] end), answers.STELE_SIGNS)) do
+for _, name in ipairs(tables.join(item_answers.FRIEZE, table.unpack(item_answers.STELE_GRID))) do
   pictures["floor1/sign/" .. name] = svg.picture(CELL, CELL, svg.at(50, 50, signs.draw(name, INK, PAPER)), 1.5)
 end
 

@@ -43,7 +43,10 @@ local function tiles(rims)
   return place.at({ 0, TILE_Y, -CHEST[3] / 2 }, place.row(#rims, TILE_PITCH, function(index)
     return {
       box { size = { TILE_PITCH - 0.006, 0.37, 0.05 }, bevel = 0.018, material = rims[index] },
-      box { name = "Tile" .. index, size = { 0.22, 0.29, 0.03 }, bevel = 0.012, material = materials.CREAM, pos = { 0, 0, -0.02 } },
+      box {
+        name = "Tile" .. index, size = { 0.22, 0.29, 0.03 }, bevel = 0.012, material = materials.CREAM,
+        pos = { 0, 0, -0.02 },
+      },
     }
   end))
 end
@@ -71,11 +74,13 @@ local false_bottom = {
 -- The coin's gleam shows through the seam round the false bottom, and goes with it.
 local hidden_coin = {
   name = "Coin",
-  place.at({ 0, CHEST[2] / 2 + 0.05, -0.05 }, items.model(RING_COIN), { -90, 180, 0 }, 0.42),
+  place.at({ 0, CHEST[2] / 2 + 0.05, -0.05 }, items.model(RING_COIN), { -90, 180, 0 }, 0.5),
   shapes.extrusion {
-    outline = outline.rect(INNER_WIDTH + 0.07, INNER_DEPTH + 0.07), holes = { outline.rect(INNER_WIDTH, INNER_DEPTH) },
-    depth = 0.01, material = materials.glow("#FFD870", 1.4), pos = { 0, FALSE_BOTTOM_Y, 0 }, rot = shapes.FACE_UP,
+    outline = outline.rect(INNER_WIDTH + 0.07, INNER_DEPTH + 0.07),
+    holes = { outline.rect(INNER_WIDTH - 0.03, INNER_DEPTH - 0.03) },
+    depth = 0.01, material = materials.glow("#FFF0A0", 3), pos = { 0, FALSE_BOTTOM_Y + 0.02, 0 }, rot = shapes.FACE_UP,
   },
+  air.sparkles { area = { 1.6, 0.1, 0.1 }, pos = { 0, FALSE_BOTTOM_Y + 0.03, INNER_DEPTH / 2 - 0.04 }, scale = 0.4 },
 }
 
 local RED, BLUE = materials.paint(palette.red), materials.paint(scheme.main)
@@ -83,7 +88,10 @@ local RED, BLUE = materials.paint(palette.red), materials.paint(scheme.main)
 local letter_box = chest(boxes.LETTERS, {
   name = "quor_1f_shikake_box", wood = materials.wood "#F2E6D0",
   tiles { RED, BLUE, RED, BLUE, RED }, false_bottom, hidden_coin,
-  { name = "Crystal", pos = { 0, FALSE_BOTTOM_Y + 0.16, 0 }, rot = { 70, 50, 0 }, scale = 0.55, items.model(BOX_CRYSTAL) },
+  {
+    name = "Crystal", pos = { 0, FALSE_BOTTOM_Y + 0.16, 0 }, rot = { 70, 50, 0 }, scale = 0.55,
+    items.model(BOX_CRYSTAL),
+  },
 })
 
 local treasure_box = chest(boxes.TREASURE, {
@@ -99,7 +107,9 @@ local treasure_plaque = stand_at(boxes.TREASURE, {
 
 local function altar()
   local width, height, depth = table.unpack(ALTAR)
-  local function bezel() return shapes.torus { radius = 0.14, thickness = 0.022, sides = 18, material = BRASS, rot = shapes.AXIS_FRONT } end
+  local function bezel()
+    return shapes.torus { radius = 0.14, thickness = 0.022, sides = 18, material = BRASS, rot = shapes.AXIS_FRONT }
+  end
   return {
     name = "Altar", FIXED,
     furniture.plinth { scheme = scheme, size = { width + 0.2, 0.6, depth + 0.2 } },
@@ -108,7 +118,10 @@ local function altar()
       size = { width + 0.24, 0.15, depth + 0.24 }, bevel = 0.05, cell = 0.3, material = materials.stone(scheme.trim),
       pos = { 0, height - 0.14, 0 },
     },
-    shapes.panel { size = { 1.5, 1 }, cell = 0.3, material = materials.picture "floor1/bells", pos = { 0, BUTTON_Y + 0.2, -depth / 2 - 0.01 } },
+    shapes.panel {
+      size = { 1.5, 1 }, cell = 0.3, material = materials.picture "floor1/bells",
+      pos = { 0, BUTTON_Y + 0.2, -depth / 2 - 0.01 },
+    },
     place.at({ 0, BUTTON_Y, -depth / 2 - 0.02 }, place.row(4, BUTTON_PITCH, bezel)),
     shapes.torus { radius = 0.34, thickness = 0.05, sides = 20, material = BRASS, pos = { 0, height + 0.02, 0 } },
     shapes.disc { radius = 0.33, material = materials.SOOT, pos = { 0, height + 0.02, 0 }, rot = shapes.FACE_UP },
@@ -147,7 +160,10 @@ boxes.objects = {
 boxes.parts = {
   letter_box, treasure_box,
   stand_at(boxes.ALTAR, {
-    { name = "quor_1f_shikake_color", pos = { 0, BUTTON_Y, -ALTAR[3] / 2 - 0.02 }, place.row(4, BUTTON_PITCH, colour_button) },
+    {
+      name = "quor_1f_shikake_color", pos = { 0, BUTTON_Y, -ALTAR[3] / 2 - 0.02 },
+      place.row(4, BUTTON_PITCH, colour_button),
+    },
     crystal_well,
   }),
 }

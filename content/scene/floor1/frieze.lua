@@ -42,16 +42,26 @@ local surround = {
     name = "Panel", pos = { 0, BUTTON_Y, 0 }, FIXED,
     box { size = { 1.6, 0.86, 0.16 }, bevel = 0.05, cell = 0.25, material = materials.paint(scheme.deep) },
     place.at({ 0, 0, -0.08 }, place.grid(2, 2, { 1.42, 0.68 }, emblems.rivet { scale = 1.6 })),
-    place.mirror(shapes.torus { radius = 0.28, thickness = 0.028, sides = 22, material = BRASS, pos = { BUTTON_X, 0, -0.09 }, rot = shapes.AXIS_FRONT }),
+    place.mirror(shapes.torus {
+      radius = 0.28, thickness = 0.028, sides = 22, material = BRASS, pos = { BUTTON_X, 0, -0.09 },
+      rot = shapes.AXIS_FRONT,
+    }),
   },
 }
 
 local function arrow_button(name, side)
-  local arrow = { { 0.18, 0 }, { 0.02, 0.15 }, { 0.02, 0.06 }, { -0.16, 0.06 }, { -0.16, -0.06 }, { 0.02, -0.06 }, { 0.02, -0.15 } }
+  local arrow = {
+    { 0.18, 0 }, { 0.02, 0.15 }, { 0.02, 0.06 }, { -0.16, 0.06 }, { -0.16, -0.06 }, { 0.02, -0.06 }, { 0.02, -0.15 },
+  }
   return storey.on_wall("NE", niche.along + side * BUTTON_X, BUTTON_Y, 0.08, {
     name = name,
-    shapes.cylinder { radius = 0.25, height = 0.08, bevel = 0.025, sides = 22, material = materials.CREAM, rot = shapes.AXIS_FRONT },
-    shapes.extrusion { outline = outline.scaled(arrow, side, 1), depth = 0.03, bevel = 0.008, material = materials.paint(palette.ink), pos = { 0, 0, -0.085 } },
+    shapes.cylinder {
+      radius = 0.25, height = 0.08, bevel = 0.025, sides = 22, material = materials.CREAM, rot = shapes.AXIS_FRONT,
+    },
+    shapes.extrusion {
+      outline = outline.scaled(arrow, side, 1), depth = 0.03, bevel = 0.008, material = materials.paint(palette.ink),
+      pos = { 0, 0, -0.085 },
+    },
   })
 end
 
@@ -84,7 +94,9 @@ local function shrine()
     ledge({ width + 0.5, 0.12, 0.44 }, -0.48, TRIM), ledge({ width + 0.5, 0.12, 0.44 }, 0.48, TRIM),
     ledge({ width + 0.3, 0.36, 0.3 }, 0.7, TRIM), ledge({ width + 0.2, 0.16, 0.26 }, -0.6, TRIM),
     emblems.winged_sun { scheme = scheme, pos = { 0, 0.72, -0.3 }, scale = 0.42 },
-    shapes.panel { size = FRIEZE_SIZE, cell = 0.2, material = materials.picture "floor1/frieze", pos = { 0, 0, -0.065 } },
+    shapes.panel {
+      size = FRIEZE_SIZE, cell = 0.2, material = materials.picture "floor1/frieze", pos = { 0, 0, -0.065 },
+    },
     place.at({ 0, -height / 2 - 0.11, -0.06 }, beads(), 0, { 0.95, 0.7, 0.7 }),
   }
 end
@@ -92,7 +104,7 @@ end
 frieze.objects = {
   storey.on_wall("NE", FRIEZE_ALONG, FRIEZE_Y, 0, shrine()),
   storey.on_wall("NE", niche.along, 0, 0, surround),
-  storey.on_wall("NE", niche.along, niche.sill + 0.42, -0.45, {
+  storey.on_wall("NE", niche.along, niche.sill + 0.46, -0.35, {
     name = "PiercedPlate", rot = { 14, 0, 0 }, scale = 0.9, items.model(PIERCED_PLATE),
   }),
 }

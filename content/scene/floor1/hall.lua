@@ -40,7 +40,9 @@ local hall = {
   },
 }
 
-local function numbered(stem, count) return tables.times(count, function(index) return hall.MECHANISMS .. stem .. index end) end
+local function numbered(stem, count)
+  return tables.times(count, function(index) return hall.MECHANISMS .. stem .. index end)
+end
 
 -- The paths of what the locks' buttons lie over.
 hall.PARTS = {
@@ -60,7 +62,9 @@ end
 
 local function lamps(x, z, yaw, spread)
   local lamp = { fire.hanging_lamp { drop = storey.height - LAMP_HEIGHT }, flame { size = 0.35 } }
-  return at(x, z, { name = "Lamps", C.Renderer { fixed = true }, LAMPLIGHT, place.row(2, spread, lamp) }, yaw, LAMP_HEIGHT)
+  return at(x, z, {
+    name = "Lamps", C.Renderer { fixed = true }, LAMPLIGHT, place.row(2, spread, lamp),
+  }, yaw, LAMP_HEIGHT)
 end
 
 local function banner(side, along)
@@ -102,18 +106,20 @@ local south_east = {
 local west = {
   brazier(hall.BRAZIERS.west), lamps(-6.2, 0, 270, 3.4), banner("SW", 3.3), banner("NW", -3.3),
   at(-3.9, 0.25, textiles.rug { scheme = scheme, radius = 1.4 }),
-  on_wall("SW", 0.9, 0, 1.2, plants.palm { glaze = "cream", scale = 1.2 }), painting("SW", 3.3, 3.1, "oasis", 1.7),
+  on_wall("SW", 0.9, 0, 1.2, plants.palm { glaze = "cream", scale = 1.2 }),
   on_wall("NW", -2.3, 0, 0.8, plants.reeds { glaze = "lapis", scale = 1.25 }),
   vases(-3.6, -1.75, 270, "teal", "lapis"), at(-2.9, 1.95, vessels.basket { fruit = palette.coral, scale = 0.7 }),
   painting("NW", 1.4, 4.4, "garden", 2.6), on_wall("NW", 1.4, 0, 0.7, furniture.bench { color = scheme.main }),
-  painting("SW", -1.4, 4.4, "oasis", 2.6), on_wall("SW", -1.4, 0, 1.2, statues.obelisk { scheme = scheme, height = 2.8 }),
+  painting("SW", -1.4, 4.4, "oasis", 2.6),
+  on_wall("SW", -1.4, 0, 1.2, statues.obelisk { scheme = scheme, height = 2.8 }),
 }
 
 local north = {
   lamps(0, 6.2, 0, 3.8), banner("N", -3.1), banner("N", 3.1),
   place.mirror(at(3.2, 9.1, plants.reeds { glaze = "lapis", scale = 1.25 })),
   at(0, 4.4, textiles.carpet { scheme = scheme, length = 3.6 }),
-  vases(-1.95, 4.7, 0, "cream", "teal"), at(1.95, 4.6, textiles.cushion { color = scheme.main, rot = 25, scale = 0.85 }),
+  vases(-1.95, 4.7, 0, "cream", "teal"),
+  at(1.95, 4.6, textiles.cushion { color = scheme.main, rot = 25, scale = 0.85 }),
 }
 
 local east = {

@@ -13,14 +13,17 @@ local POT, POT_PLINTH = 22, 0.55
 local LETTER_BOX = "quor_1f_shikake_box/"
 
 local pot = hall.storey.at(hall.POT[1], hall.POT[3], {
-  furniture.plinth { name = "Pot22Plinth", scheme = hall.storey.scheme, size = { 0.9, POT_PLINTH, 0.9 }, C.Renderer { fixed = true } },
+  furniture.plinth {
+    name = "Pot22Plinth", scheme = hall.storey.scheme, size = { 0.9, POT_PLINTH, 0.9 }, C.Renderer { fixed = true },
+  },
   { name = "Pot22", pos = { 0, POT_PLINTH, 0 }, items.model(POT) },
 }, 75)
 
 local mechanisms = {
   name = "Shikake1F",
   C.QuorShikake1F {
-    m_ShikakeBoxFutaObj = LETTER_BOX .. "Hinge/Lid", m_ShikakeBoxSokoFutaObj = LETTER_BOX .. "quor_1f_shikake_box_soko_futa",
+    m_ShikakeBoxFutaObj = LETTER_BOX .. "Hinge/Lid",
+    m_ShikakeBoxSokoFutaObj = LETTER_BOX .. "quor_1f_shikake_box_soko_futa",
     m_TakarabakoFutaObj = "TreasureBox/Hinge/Lid", m_GetItemCrystalObj = "CrystalWell/Crystal",
     m_ShikakeLRButtonHirakiObj = "NicheDoor", m_SetItemPlateObj = "SetPlate",
     m_WaterLObj = "Water/Left", m_WaterRObj = "Water/Right",

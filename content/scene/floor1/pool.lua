@@ -38,18 +38,18 @@ local function waves(width, height, pos)
 end
 
 local function basin()
-  local deck_x, front, mosaic = HALF_WIDTH + DECK_WIDTH / 2, -LENGTH / 2, materials.paint("#7FC8DC", 0.2)
+  local deck_x, front, bed = HALF_WIDTH + DECK_WIDTH / 2, -LENGTH / 2, materials.stone "#C4CCC4"
   local aside, ahead = HALF_WIDTH - shaft.width / 2, (LENGTH - shaft.depth) / 2
   return {
     place.mirror {
       stone({ DECK_WIDTH, DECK_TOP - 0.1, LENGTH + 0.6 }, { deck_x, 0, 0 }),
       stone({ DECK_WIDTH + 0.14, 0.14, LENGTH + 0.74 }, { deck_x, DECK_TOP - 0.14, 0 }),
       waves(DECK_WIDTH - 0.16, 0.46, { deck_x, 0.35, front - 0.31 }),
-      block { size = { aside, 0.06, LENGTH }, cell = 0.4, material = mosaic, pos = { HALF_WIDTH - aside / 2, 0, 0 } },
+      block { size = { aside, 0.06, LENGTH }, cell = 0.4, material = bed, pos = { HALF_WIDTH - aside / 2, 0, 0 } },
     },
     place.mirror({
       stone({ 2 * HALF_WIDTH + 0.1, WATER_LEVEL + 0.08, 0.24 }, { 0, 0, front - 0.1 }),
-      block { size = { shaft.width, 0.06, ahead }, cell = 0.4, material = mosaic, pos = { 0, 0, front + ahead / 2 } },
+      block { size = { shaft.width, 0.06, ahead }, cell = 0.4, material = bed, pos = { 0, 0, front + ahead / 2 } },
     }, "z"),
     waves(2 * HALF_WIDTH - 0.1, 0.42, { 0, 0.31, front - 0.23 }),
   }
@@ -67,7 +67,9 @@ end
 
 local function ladder()
   local z, top = shaft.depth / 2 - 0.16, WATER_LEVEL - 0.1
-  local rail = { { 0.4, -SHAFT_DEPTH, z }, { 0.4, -0.6, z }, { 0.4, top - 0.2, z }, { 0.4, top, z + 0.25 }, { 0.4, 0, z + 0.55 } }
+  local rail = {
+    { 0.4, -SHAFT_DEPTH, z }, { 0.4, -0.6, z }, { 0.4, top - 0.2, z }, { 0.4, top, z + 0.25 }, { 0.4, 0, z + 0.55 },
+  }
   return {
     name = "Ladder", place.mirror(shapes.tube { path = rail, radius = 0.055, material = BRASS }),
     tables.times(7, function(rung)
@@ -82,16 +84,23 @@ local function spout()
   local stream = { { 0, 0, -0.4 }, { 0, -0.25, -0.78 }, { 0, -1.1, -1.08 }, { 0, WATER_LEVEL - SPOUT_Y, -1.2 } }
   return {
     pos = { SPOUT_X, SPOUT_Y, 0 },
-    shapes.extrusion { outline = outline.star(12, 0.4, 0.29), depth = 0.2, bevel = 0.03, material = BLUE, pos = { 0, 0, -0.1 } },
-    shapes.cylinder { radius = 0.2, top = 0.13, height = 0.45, bevel = 0.03, material = BRASS, rot = shapes.AXIS_FRONT },
+    shapes.extrusion {
+      outline = outline.star(12, 0.4, 0.29), depth = 0.2, bevel = 0.03, material = BLUE, pos = { 0, 0, -0.1 },
+    },
+    shapes.cylinder {
+      radius = 0.2, top = 0.13, height = 0.45, bevel = 0.03, material = BRASS, rot = shapes.AXIS_FRONT,
+    },
     shapes.tube { path = stream, radius = { 0.08, 0.07, 0.1 }, material = materials.paint("#8CD4F8", 1) },
   }
 end
 
 local fountain = storey.on_wall("N", 0, 0, 0, {
-  stone({ 4, 3.3, 0.2 }, { 0, 0, -0.05 }), stone({ 4.3, 0.2, 0.5 }, { 0, 3.25, -0.1 }), waves(3.7, 0.9, { 0, 1.55, -0.16 }),
+  stone({ 4, 3.3, 0.2 }, { 0, 0, -0.05 }), stone({ 4.3, 0.2, 0.5 }, { 0, 3.25, -0.1 }),
+  waves(3.7, 0.9, { 0, 1.55, -0.16 }),
   place.at({ 0, 0, -0.15 }, place.mirror(spout())), emblems.scarab { pos = { 0, SPOUT_Y, -0.16 }, scale = 0.8 },
-  furniture.frame { picture = "painting/floor1/garden", size = { 3.7, 2.96 }, material = materials.LAPIS, pos = { 0, 5.35, 0 } },
+  furniture.frame {
+    picture = "painting/floor1/garden", size = { 3.7, 2.96 }, material = materials.LAPIS, pos = { 0, 5.35, 0 },
+  },
   emblems.winged_sun { scheme = scheme, pos = { 0, 7.5, 0 } },
 })
 
@@ -105,7 +114,7 @@ local function water(name, side)
     block { size = size, faces = "left right", material = materials.glass "#3C9CDCE0", pos = { 0, 0.06, 0 } },
     shapes.panel {
       size = { size[1], LENGTH }, cell = 0.4, pos = { 0, WATER_LEVEL, 0 }, rot = shapes.FACE_UP,
-      material = tables.merge(materials.glass "#FFFFFFD0", { picture = "floor1/water" }),
+      material = tables.merge(materials.glass "#FFFFFFE8", { picture = "floor1/water" }),
     },
   }
 end
@@ -117,16 +126,24 @@ local function pump()
   local function tooth(index)
     return { rot = { 0, 0, (index - 4) * 13 }, emblems.rivet { pos = { 0, 0.78, -0.05 }, scale = 1.6 } }
   end
-  local function collar(y) return shapes.torus { radius = 0.13, thickness = 0.045, material = BRASS, pos = { 0.5, y, 0.4 } } end
+  local function collar(y)
+    return shapes.torus { radius = 0.13, thickness = 0.045, material = BRASS, pos = { 0.5, y, 0.4 } }
+  end
   return {
-    stone({ 1.9, 0.3, 1 }, { 0, 0, 0.35 }), stone({ 1.6, 3.5, 0.7 }, { 0, 0, 0.4 }), stone({ 1.9, 0.2, 1 }, { 0, 3.45, 0.35 }),
+    stone({ 1.9, 0.3, 1 }, { 0, 0, 0.35 }), stone({ 1.6, 3.5, 0.7 }, { 0, 0, 0.4 }),
+    stone({ 1.9, 0.2, 1 }, { 0, 3.45, 0.35 }),
     waves(1.4, 0.7, { 0, 1.05, 0.04 }),
-    place.mirror { pipe { { 0.5, 3.6, 0.4 }, { 0.5, 5, 0.4 }, { 0.65, 5.5, 0.3 }, { 1.3, 5.6, 0.1 } }, collar(3.8), collar(4.9) },
+    place.mirror {
+      pipe { { 0.5, 3.6, 0.4 }, { 0.5, 5, 0.4 }, { 0.65, 5.5, 0.3 }, { 1.3, 5.6, 0.1 } }, collar(3.8), collar(4.9),
+    },
     {
       pos = { 0, LEVER_Y, 0 },
       shapes.extrusion { outline = outline.band(0.1, 0.92, 42, 138, 10), depth = 0.08, bevel = 0.02, material = BLUE },
       tables.times(7, tooth),
-      shapes.cylinder { radius = 0.27, height = 0.12, bevel = 0.03, material = materials.BRONZE, pos = { 0, 0, 0.04 }, rot = shapes.AXIS_FRONT },
+      shapes.cylinder {
+        radius = 0.27, height = 0.12, bevel = 0.03, material = materials.BRONZE, pos = { 0, 0, 0.04 },
+        rot = shapes.AXIS_FRONT,
+      },
     },
   }
 end
@@ -137,9 +154,11 @@ local lever = {
   {
     name = "Lever", rot = { -20, 0, 0 },
     shapes.ball { radius = 0.18, material = BRASS },
-    shapes.lathe { profile = { { 0.11, 0 }, { 0.11, 0.3 }, { 0.14, 0.32 }, { 0.14, 0.38 }, { 0.07, 0.38 } }, material = BRASS },
+    shapes.lathe {
+      profile = { { 0.11, 0 }, { 0.11, 0.3 }, { 0.14, 0.32 }, { 0.14, 0.38 }, { 0.07, 0.38 } }, material = BRASS,
+    },
     shapes.disc { radius = 0.08, material = materials.SOOT, pos = { 0, 0.381, 0 }, rot = shapes.FACE_UP },
-    { name = "Handle", pos = { 0, 0.3, 0 }, rot = { 0, -90, 0 }, items.model(LEVER_HANDLE) },
+    { name = "Handle", pos = { 0, 0.64, 0 }, rot = { 0, -90, 0 }, items.model(LEVER_HANDLE) },
   },
 }
 

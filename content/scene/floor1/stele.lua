@@ -26,7 +26,9 @@ local GRID_SIZE = { 5 * item_answers.PLATE_CELL, 4 * item_answers.PLATE_CELL }
 local function point(right, up, out) return storey.point("SE", ALONG + right, up, out or FACE_OUT) end
 local function on_face(right, up, node, out) return place.at(point(right, up, out), node, 120) end
 
-local stele = { GRID = point(0, GRID_Y), FIELD = point(0, FIELD_Y), OUTLINE = point(0, OUTLINE_Y), MIDDLE = point(0, 2.5) }
+local stele = {
+  GRID = point(0, GRID_Y), FIELD = point(0, FIELD_Y), OUTLINE = point(0, OUTLINE_Y), MIDDLE = point(0, 2.5),
+}
 
 local function tablet(name, picture, size, y)
   return {
@@ -43,7 +45,8 @@ local stone = on_face(0, 0, {
   name = "Stele", C.Renderer { fixed = true },
   furniture.plinth { scheme = scheme, size = { WIDTH + 0.25, 0.8, DEPTH + 0.35 }, pos = { 0, 0, DEPTH / 2 } },
   shapes.extrusion {
-    outline = outline.arch(WIDTH, HEIGHT), depth = DEPTH, bevel = 0.05, cell = 0.3, material = materials.stone "#5C7CB0",
+    outline = outline.arch(WIDTH, HEIGHT), depth = DEPTH, bevel = 0.05, cell = 0.3,
+    material = materials.stone "#5C7CB0",
     pos = { 0, 0, DEPTH / 2 + 0.01 },
   },
   emblems.winged_sun { scheme = scheme, pos = { 0, 4.32, 0 }, scale = 0.5 },
@@ -60,7 +63,9 @@ local function sliding_plate()
   end)
   local numbers = tables.map(field.windows, function(window, number)
     local x, y = on_plate(table.unpack(window))
-    return shapes.disc { radius = 0.08, material = materials.picture("floor1/number" .. number), pos = { x, -y, -0.014 } }
+    return shapes.disc {
+      radius = 0.08, material = materials.picture("floor1/number" .. number), pos = { x, -y, -0.014 },
+    }
   end)
   return {
     name = "StelePlate",
