@@ -51,7 +51,8 @@ return function(building)
     {
       name = "PosData", tag = "PosData",
       C.PosData {
-        m_CameraPosData = sheet(building.cameras), m_ItemPosData = sheet(items.poses), m_ItemSizeData = sheet(items.sizes),
+        m_CameraPosData = sheet(building.cameras), m_ItemPosData = sheet(items.poses),
+        m_ItemSizeData = sheet(items.sizes),
       },
     },
     {

@@ -18,5 +18,7 @@ for _, effect in ipairs(EFFECTS) do
 end
 
 return {
-  mixer = { name = "AudioMixerController", tag = "AudioMixerController", C.AudioSource {}, C.AudioMixerController(clips) },
+  mixer = {
+    name = "AudioMixerController", tag = "AudioMixerController", C.AudioSource {}, C.AudioMixerController(clips),
+  },
 }

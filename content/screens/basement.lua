@@ -32,18 +32,19 @@ end
 local NORTH, SOUTH = main_view(hall.NORTH, 2), main_view(hall.SOUTH, 2)
 local HOLDER_VIEW = view { at = holder.CENTER, width = 2.6, yaw = 8, pitch = 2 }
 local RING_VIEW = view { at = wall.RING, width = 3.2, yaw = 180 }
-local TRAY_VIEW = view { at = vector.add(box.CENTER, vector.polar(box.YAW, -0.6, -0.15)), width = 2.4, yaw = box.YAW, pitch = 36 }
+local TRAY_VIEW = view {
+  at = vector.add(box.CENTER, vector.polar(box.YAW, -0.6, -0.15)), width = 2.4, yaw = box.YAW, pitch = 36,
+}
 local GLASS_VIEW = view { at = vector.add(wall.GLASS, { 0, 0.1, 0 }), width = 2.3, yaw = 180, pitch = 8 }
 local SOUTH_FIRES, NORTH_FIRES = main_view(194, 4.5, -2), main_view(6, 6.5, -2)
 local RING_BOX = { wall.RING, { 2.6, 3, 0.2 } }
 
-local function dark(entry)
-  entry.on_start = entry.on_start or darkness "DispKurayamiSpot2"
-  return entry
-end
+local function dark(entry) return tables.merge(entry, { on_start = darkness "DispKurayamiSpot2" }) end
 
 local function ladder()
-  return tap.go { name = "Ladder", to = 899, box = { storey.point("N", hall.LADDER_ALONG, 3, 0.55), { 1.4, 5.4, 0.2 } } }
+  return tap.go {
+    name = "Ladder", to = 899, box = { storey.point("N", hall.LADDER_ALONG, 3, 0.55), { 1.4, 5.4, 0.2 } },
+  }
 end
 
 local function to_holder(to) return tap.go { to = to, cover = "TorchHolder" } end
@@ -56,17 +57,15 @@ return screen.set {
   -- Up the ladder.
   [899] = {
     view = view {
-      from = storey.point("N", hall.LADDER_ALONG, 3.6, 3.6), at = storey.point("N", hall.LADDER_ALONG, 6.2, 0.5), fov = 60,
+      from = storey.point("N", hall.LADDER_ALONG, 3.6, 3.6), at = storey.point("N", hall.LADDER_ALONG, 6.2, 0.5),
+      fov = 60,
     },
     cinema = true, next = { 800, 0.3 },
     on_start = message.tagged("AudioMixerController", "PlayHashigoSound"), on_leave = mechanisms "MoveB1Fto1F",
   },
 
   -- Before it has ever been lit.
-  [901] = dark {
-    view = NORTH, jump_from = { 800, 801 }, back = 899, ladder(), to_holder(902),
-    on_start = { darkness "DispKurayamiSpot2", message.gimmick("ShikakeHibachi", "UnDispEffHibachiFire1FMoveScreen") },
-  },
+  [901] = dark { view = NORTH, jump_from = { 800, 801 }, back = 899, ladder(), to_holder(902) },
   [902] = dark {
     view = HOLDER_VIEW, back = 901,
     tap.use {
@@ -74,7 +73,9 @@ return screen.set {
       cinema = true, send = mechanisms "DispSetItemTaimatsu", to = 903,
     },
   },
-  [903] = { view = HOLDER_VIEW, cinema = true, on_start = darkness "UnDispKurayami", on_arrive = mechanisms "FireToro" },
+  [903] = {
+    view = HOLDER_VIEW, cinema = true, on_start = darkness "UnDispKurayami", on_arrive = mechanisms "FireToro",
+  },
   [904] = { view = SOUTH_FIRES, glide = 1.8, cinema = true, next = 905 },
   [905] = { view = SOUTH_FIRES, glide = false, cinema = true, on_arrive = mechanisms "FireHibachi1" },
   [906] = { view = NORTH_FIRES, glide = 1.8, cinema = true, next = 907 },
@@ -94,10 +95,13 @@ return screen.set {
     view = main_view(hall.EAST, 2), left = 900, right = 980,
     tap.go { to = 960, cover = "Urns" }, tap.go { to = 952, cover = BOX, padding = 16, once = { { BOX_OPEN, 954 } } },
   },
-  [960] = { view = view { at = box.URN_LIDS, width = 3.9, yaw = hall.EAST, pitch = 44, fov = 64 }, back = 950, sees = URNS_SEEN },
+  [960] = {
+    view = view { at = box.URN_LIDS, width = 3.9, yaw = hall.EAST, pitch = 44, fov = 64 }, back = 950, sees = URNS_SEEN,
+  },
   [952] = {
     view = view {
-      at = vector.add(box.CENTER, vector.polar(box.YAW, -0.25, 0.35)), width = 1.38 * box.SCALE, yaw = box.YAW, pitch = 68,
+      at = vector.add(box.CENTER, vector.polar(box.YAW, -0.25, 0.35)), width = 1.38 * box.SCALE, yaw = box.YAW,
+      pitch = 68,
     },
     back = 950,
     lock.slides {
@@ -106,11 +110,15 @@ return screen.set {
     },
   },
   [953] = { view = TRAY_VIEW, cinema = "padlock", on_arrive = mechanisms "OpenHatch" },
-  [954] = { view = TRAY_VIEW, back = 950, tap.take { item = 16, event = 66, cover = BOX .. "/Tray/Key", padding = 30 } },
+  [954] = {
+    view = TRAY_VIEW, back = 950, tap.take { item = 16, event = 66, cover = BOX .. "/Tray/Key", padding = 30 },
+  },
 
   [980] = {
     view = SOUTH, left = 950, right = 940, tap.go { to = 981, box = RING_BOX },
-    tap.go { to = 986, box = { vector.add(wall.GLASS, { 0, 0.8, 0.2 }), { 2.9, 2.7, 0.2 } }, once = { { GLASS_OPEN, 988 } } },
+    tap.go {
+      to = 986, box = { vector.add(wall.GLASS, { 0, 0.8, 0.2 }), { 2.9, 2.7, 0.2 } }, once = { { GLASS_OPEN, 988 } },
+    },
   },
   [981] = { view = RING_VIEW, back = 980 },
   [986] = {
@@ -121,7 +129,9 @@ return screen.set {
     },
   },
   [987] = { view = GLASS_VIEW, cinema = "padlock", on_arrive = mechanisms "OpenWallGlass" },
-  [988] = { view = GLASS_VIEW, back = 980, tap.take { item = 27, event = 95, cover = GIMMICK .. "Console", padding = 20 } },
+  [988] = {
+    view = GLASS_VIEW, back = 980, tap.take { item = 27, event = 95, cover = GIMMICK .. "Console", padding = 20 },
+  },
 
   [940] = {
     view = main_view(hall.WEST, 2), left = 980, right = 900,

@@ -10,7 +10,9 @@ local function darkness(radius, rings)
     local offset, color, opacity = table.unpack(rings[index])
     return svg.element("stop", { offset = offset, stop_color = color, stop_opacity = opacity })
   end)
-  return svg.picture(SIDE, SIDE, { svg.element("radialGradient", area, stops), svg.rect(0, 0, SIDE, SIDE, "url(#dark)") })
+  return svg.picture(SIDE, SIDE, {
+    svg.element("radialGradient", area, stops), svg.rect(0, 0, SIDE, SIDE, "url(#dark)"),
+  })
 end
 
 local function torchlight(radius)

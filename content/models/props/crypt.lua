@@ -86,7 +86,9 @@ function crypt.hoard(options)
       rot = { roll(-28, 28), 0, roll(-28, 28) },
     }
     if index % 11 == 3 then
-      return ball(tables.merge(pose, { radius = 0.09, sides = 5, material = index % 2 == 0 and materials.RUBY or materials.TEAL }))
+      return ball(tables.merge(pose, {
+        radius = 0.09, sides = 5, material = index % 2 == 0 and materials.RUBY or materials.TEAL,
+      }))
     end
     return shapes.cylinder(tables.merge(pose, { radius = 0.11, height = 0.03, sides = 8, material = BRASS }))
   end

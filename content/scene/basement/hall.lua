@@ -48,7 +48,9 @@ end
 local function fire_bowl(spot)
   return on_wall(spot[1], spot[2], FIRE_HEIGHT, spot[3], {
     shapes.lathe {
-      profile = { { 0, -0.62 }, { 0.1, -0.5 }, { 0.14, -0.34 }, { 0.34, -0.2 }, { 0.42, 0 }, { 0.36, 0.01 }, { 0, -0.06 } },
+      profile = {
+        { 0, -0.62 }, { 0.1, -0.5 }, { 0.14, -0.34 }, { 0.34, -0.2 }, { 0.42, 0 }, { 0.36, 0.01 }, { 0, -0.06 },
+      },
       smooth = true, sides = 14, material = materials.shadowless(BRONZE),
     },
     shapes.torus { radius = 0.41, thickness = 0.035, sides = 14, steps = 4, material = materials.shadowless(BRASS) },
@@ -71,15 +73,21 @@ local function ladder()
     name = "Ladder", FIXED,
     place.mirror {
       shapes.rod { from = { 0.45, 0, 0 }, to = { 0.45, top, 0 }, radius = 0.065, material = BRASS },
-      shapes.cylinder { radius = 0.15, top = 0.09, height = 0.2, bevel = 0.03, material = BRONZE, pos = { 0.45, 0, 0 } },
+      shapes.cylinder {
+        radius = 0.15, top = 0.09, height = 0.2, bevel = 0.03, material = BRONZE, pos = { 0.45, 0, 0 },
+      },
       place.at({ 0.45, 3.4, 0 }, place.row(3, { 0, 2.1, 0 }, shapes.rod {
         from = { 0, 0, 0 }, to = { 0, 0, 0.55 }, radius = 0.045, material = BRONZE,
       })),
     },
     tables.times(15, function(rung)
-      return shapes.rod { from = { -0.45, rung * 0.48, 0 }, to = { 0.45, rung * 0.48, 0 }, radius = 0.045, material = BRASS }
+      return shapes.rod {
+        from = { -0.45, rung * 0.48, 0 }, to = { 0.45, rung * 0.48, 0 }, radius = 0.045, material = BRASS,
+      }
     end),
-    shapes.panel { size = { 3, 3 }, material = materials.glow("#4A6C9C", 0.6), pos = { 0, top, -0.6 }, rot = shapes.FACE_DOWN },
+    shapes.panel {
+      size = { 3, 3 }, material = materials.glow("#4A6C9C", 0.6), pos = { 0, top, -0.6 }, rot = shapes.FACE_DOWN,
+    },
   })
 end
 
@@ -94,14 +102,17 @@ local function on_plinth(height, thing)
   return { furniture.plinth { scheme = scheme, size = { 1, height, 1 } }, place.at({ 0, height, 0 }, thing) }
 end
 
-local function case(side, along, color) return on_wall(side, along, 0, 0.15, crypt.mummy_case { scheme = scheme, color = color }) end
+local function case(side, along, color)
+  return on_wall(side, along, 0, 0.15, crypt.mummy_case { scheme = scheme, color = color })
+end
 
 local north = {
   case("N", -3.75), case("N", 3.75, "#2B7F7C"),
   on_wall("N", 0.05, 3.2, 0, emblems.scarab { scale = 0.9 }),
   seen(hall.NORTH, 0, 5.2, textiles.carpet { scheme = scheme, length = 4.8, rot = 90 }),
   seen(hall.NORTH, -2.25, 4.6, jars("clay", "teal")),
-  seen(hall.NORTH, 2.3, 5, storage.chest { rot = 28, scale = 0.85 }), seen(hall.NORTH, 1.6, 3.9, crypt.hoard { scale = 0.8 }),
+  seen(hall.NORTH, 2.3, 5, storage.chest { rot = 28, scale = 0.85 }),
+  seen(hall.NORTH, 1.6, 3.9, crypt.hoard { scale = 0.8 }),
 }
 
 local east = {
@@ -109,7 +120,8 @@ local east = {
   on_wall("NE", 0, 3.9, 0, emblems.winged_sun { scheme = scheme, scale = 1.3 }),
   seen(hall.EAST, 0.3, 4.2, textiles.rug { scheme = scheme, radius = 1.8 }),
   seen(hall.EAST, -2.3, 4.9, jars("cream", "clay")), seen(hall.EAST, -1.5, 3, furniture.scrolls { rows = 3, rot = 30 }),
-  on_wall("SE", 0, 3.2, 0, furniture.frame { picture = "painting/basement/offering" }), case("SE", -3.2), case("SE", 3.2),
+  on_wall("SE", 0, 3.2, 0, furniture.frame { picture = "painting/basement/offering" }), case("SE", -3.2),
+  case("SE", 3.2),
 }
 
 local south = {

@@ -25,7 +25,10 @@ local mechanisms = {
 
 -- An offering before the tomb.
 local offering = storey.seen(hall.WEST, -1.2, 4.5, {
-  { name = "PotStand", C.Renderer { fixed = true }, furniture.plinth { scheme = storey.scheme, size = { 1, POT_STAND, 1 } } },
+  {
+    name = "PotStand", C.Renderer { fixed = true },
+    furniture.plinth { scheme = storey.scheme, size = { 1, POT_STAND, 1 } },
+  },
   { name = "Pot23", pos = { 0, POT_STAND, 0 }, items.model(POT) },
 })
 

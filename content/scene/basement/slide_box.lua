@@ -29,7 +29,9 @@ local box = {
 }
 
 local function piece(size, pos, material, name)
-  return shapes.box { name = name, size = size, pos = pos, bevel = math.min(0.018, size[2] / 3), cell = 0.15, material = material }
+  return shapes.box {
+    name = name, size = size, pos = pos, bevel = math.min(0.018, size[2] / 3), cell = 0.15, material = material,
+  }
 end
 
 local function casing()
@@ -40,7 +42,8 @@ local function casing()
     piece({ WIDTH - 0.13, 0.02, DEPTH - 0.13 }, { 0, 0.241, 0 }, materials.paint("#C89868", 0.15)),
     piece({ WIDTH, 0.44, 0.05 }, { 0, 0, -0.52 }, WOOD),
     place.mirror {
-      piece({ 0.16, 0.44, DEPTH - 0.02 }, { 0.54, 0, 0 }, WOOD), piece({ 0.02, 0.24, 0.8 }, { 0.622, 0, 0 }, materials.TEAL),
+      piece({ 0.16, 0.44, DEPTH - 0.02 }, { 0.54, 0, 0 }, WOOD),
+      piece({ 0.02, 0.24, 0.8 }, { 0.622, 0, 0 }, materials.TEAL),
     },
     place.corners(WIDTH / 2 - 0.015, DEPTH / 2 - 0.015, post),
   }
@@ -70,14 +73,16 @@ end
 
 local hatch = {
   name = "Hatch", pos = { 0, -0.21, 0.52 },
-  piece({ 0.92, 0.37, 0.03 }, { 0, 0.185, 0.015 }, BRASS), piece({ 0.84, 0.29, 0.02 }, { 0, 0.185, 0.03 }, materials.TEAL),
+  piece({ 0.92, 0.37, 0.03 }, { 0, 0.185, 0.015 }, BRASS),
+  piece({ 0.84, 0.29, 0.02 }, { 0, 0.185, 0.03 }, materials.TEAL),
   emblems.winged_sun { scheme = storey.scheme, pos = { 0, 0.19, 0.04 }, rot = 180, scale = 0.28 },
 }
 
 local tray = {
   name = "Tray", pos = { 0, -0.17, 0 },
   piece({ 0.84, 0.05, 0.86 }, { 0, 0, 0.02 }, materials.cloth "#8C2430"),
-  piece({ 0.88, 0.11, 0.04 }, { 0, 0.02, 0.46 }, BRASS), place.mirror(piece({ 0.03, 0.1, 0.88 }, { 0.425, 0.02, 0.02 }, BRASS)),
+  piece({ 0.88, 0.11, 0.04 }, { 0, 0.02, 0.46 }, BRASS),
+  place.mirror(piece({ 0.03, 0.1, 0.88 }, { 0.425, 0.02, 0.02 }, BRASS)),
   { name = "Key", pos = { 0, 0.06, 0.14 }, rot = { 90, 165, 0 }, scale = 0.62, items.model(MAGIC_KEY) },
 }
 
@@ -93,7 +98,9 @@ end
 box.objects = {
   {
     name = "SlideBoxPlinth", C.Renderer { fixed = true },
-    storey.at(box.CENTER[1], box.CENTER[3], furniture.plinth { scheme = storey.scheme, size = { 1.9, PLINTH, 1.6 } }, box.YAW),
+    storey.at(box.CENTER[1], box.CENTER[3], furniture.plinth {
+      scheme = storey.scheme, size = { 1.9, PLINTH, 1.6 },
+    }, box.YAW),
   },
   {
     name = "Urns", pos = box.URN_LIDS, rot = { 0, hall.EAST, 0 }, C.Renderer { fixed = true },

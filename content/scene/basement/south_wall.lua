@@ -15,7 +15,9 @@ local BRASS, BRONZE, FIXED = materials.BRASS, materials.BRONZE, C.Renderer { fix
 local SLATE = materials.stone "#4E4866"
 local CONSOLE = 27
 -- { along, up } of the six small fires, clockwise from the top. Each sign is a little above its fire.
-local FIRES = { { 2.35, 3.659 }, { 3.165, 3.212 }, { 3.18, 2.293 }, { 2.35, 1.765 }, { 1.546, 2.293 }, { 1.577, 3.212 } }
+local FIRES = {
+  { 2.35, 3.659 }, { 3.165, 3.212 }, { 3.18, 2.293 }, { 2.35, 1.765 }, { 1.546, 2.293 }, { 1.577, 3.212 },
+}
 local FIRE_OUT, SIGN_RISE, SIGN_RADIUS, FACE_OUT = 0.419, 0.44, 0.25, 0.2
 local RING_ALONG, RING_UP = 2.36, 2.73 + SIGN_RISE
 local DIAL_UP, DIAL_PITCH, DIAL_RADIUS = 3.05, 0.9, 0.38
@@ -32,7 +34,9 @@ function wall.sign(index) return storey.point("S", FIRES[index][1], FIRES[index]
 local function rimmed(radius, material)
   return {
     shapes.disc { radius = radius, sides = 28, material = material, pos = { 0, 0, -0.01 } },
-    shapes.torus { radius = radius + 0.01, thickness = 0.028, sides = 28, steps = 5, material = BRASS, rot = shapes.AXIS_FRONT },
+    shapes.torus {
+      radius = radius + 0.01, thickness = 0.028, sides = 28, steps = 5, material = BRASS, rot = shapes.AXIS_FRONT,
+    },
   }
 end
 
@@ -52,7 +56,9 @@ local function lamp(fire)
   return {
     on_wall(fire[1], fire[2] + SIGN_RISE, FACE_OUT, rimmed(SIGN_RADIUS, materials.paint("#1C1830", 0.8))),
     on_wall(fire[1], fire[2], FIRE_OUT, {
-      shapes.lathe { profile = { { 0, -0.1 }, { 0.08, -0.07 }, { 0.12, 0 }, { 0, -0.02 } }, smooth = true, material = BRASS },
+      shapes.lathe {
+        profile = { { 0, -0.1 }, { 0.08, -0.07 }, { 0.12, 0 }, { 0, -0.02 } }, smooth = true, material = BRASS,
+      },
       shapes.rod { from = { 0, -0.07, 0 }, to = { 0, -0.1, 0.26 }, radius = 0.025, material = BRONZE },
     }),
   }
@@ -60,15 +66,18 @@ end
 
 local function glowing_sign(_, index)
   local material = tables.merge(materials.glow("#FFFFFF", 1.5), { picture = "clues/basement/sign" .. index })
-  return place.at(wall.sign(index), shapes.disc { radius = SIGN_RADIUS, material = material, pos = { 0, 0, -0.01 } }, 180)
+  return place.at(wall.sign(index), shapes.disc {
+    radius = SIGN_RADIUS, material = material, pos = { 0, 0, -0.01 },
+  }, 180)
 end
 
 local function dial_along(index) return niche.along + (index - 2) * DIAL_PITCH end
 
 local function dial_face(index)
+  local number = materials.picture("clues/basement/number" .. index)
   return {
     on_wall(dial_along(index), DIAL_UP, FACE_OUT, rimmed(DIAL_RADIUS, materials.picture "clues/basement/dial")),
-    on_wall(dial_along(index), DIAL_UP + 0.64, FACE_OUT, rimmed(0.14, materials.picture("clues/basement/number" .. index))),
+    on_wall(dial_along(index), DIAL_UP + 0.64, FACE_OUT, rimmed(0.14, number)),
   }
 end
 
@@ -77,8 +86,12 @@ local function dial(index)
   local pointer = outline.symmetric { { 0.005, 0.31 }, { 0.12, 0.1 }, { 0.05, 0.1 }, { 0.06, -0.17 } }
   return {
     name = "quor_B1F_shiakke_dial" .. index, pos = storey.point("S", dial_along(index), DIAL_UP, FACE_OUT + 0.04),
-    shapes.cylinder { radius = 0.26, height = 0.05, bevel = 0.015, sides = 24, material = materials.CREAM, rot = { 90, 0, 0 } },
-    shapes.extrusion { outline = pointer, depth = 0.07, bevel = 0.012, material = materials.RUBY, pos = { 0, 0, 0.08 } },
+    shapes.cylinder {
+      radius = 0.26, height = 0.05, bevel = 0.015, sides = 24, material = materials.CREAM, rot = { 90, 0, 0 },
+    },
+    shapes.extrusion {
+      outline = pointer, depth = 0.07, bevel = 0.012, material = materials.RUBY, pos = { 0, 0, 0.08 },
+    },
     shapes.ball { radius = 0.045, material = BRASS, pos = { 0, 0, 0.11 } },
   }
 end
@@ -89,7 +102,8 @@ wall.scenery = {
   on_wall(RING_ALONG, RING_UP, FACE_OUT, rimmed(0.42, materials.picture "clues/basement/hub")),
   on_wall(niche.along, DIAL_UP + 0.2, 0, slab(2.9, 1.45)), tables.times(3, dial_face),
   place.at(wall.GLASS, shapes.extrusion {
-    outline = outline.rect(niche.width + 0.2, niche.height + 0.14, 0.08), holes = { outline.rect(niche.width - 0.04, niche.height - 0.04) },
+    outline = outline.rect(niche.width + 0.2, niche.height + 0.14, 0.08),
+    holes = { outline.rect(niche.width - 0.04, niche.height - 0.04) },
     depth = 0.14, bevel = 0.025, material = BRASS, pos = { 0, 0, 0.2 },
   }),
 }
@@ -100,7 +114,10 @@ wall.parts = {
     name = "Signs", tables.map(FIRES, glowing_sign),
     { name = "Glow", pos = vector.add(wall.RING, { 0, 0, 0.9 }), C.Light { strength = 3, flicker = 1 } },
   },
-  shapes.box { name = "Glass", size = { niche.width, niche.height, 0.04 }, material = materials.glass "#B8E8FF48", pos = wall.GLASS },
+  shapes.box {
+    name = "Glass", size = { niche.width, niche.height, 0.04 }, material = materials.glass "#B8E8FF48",
+    pos = wall.GLASS,
+  },
   { name = "Console", pos = vector.add(wall.GLASS, { 0, -0.2, -0.3 }), rot = { 18, 180, 0 }, items.model(CONSOLE) },
 }
 

@@ -18,7 +18,8 @@ local function hoop(radius, y)
   return {
     shapes.torus { radius = radius, thickness = 0.04, sides = 18, material = BRASS, pos = { 0, y, -OUT } },
     shapes.tube {
-      path = { { 0, y - 0.25, -0.1 }, { 0, y - 0.16, -0.25 }, { 0, y, radius - OUT } }, radius = 0.035, material = BRASS,
+      path = { { 0, y - 0.25, -0.1 }, { 0, y - 0.16, -0.25 }, { 0, y, radius - OUT } }, radius = 0.035,
+      material = BRASS,
     },
   }
 end
@@ -40,7 +41,9 @@ holder.scenery = storey.on_wall("N", ALONG, UP, 0, {
   plate(1.16, 2.36, 0.12, BRASS), plate(1, 2.2, 0.16, materials.paint("#8A3E2C", 0.2)),
   shapes.extrusion { outline = INLAY, depth = 0.03, bevel = 0.008, material = materials.CREAM, pos = { 0, 0, -0.165 } },
   hoop(0.17, 0.1), hoop(0.11, -0.45),
-  shapes.rod { from = { 0, 1.35, -0.12 }, to = { 0, hall.GUTTER_HEIGHT - UP, -0.12 }, radius = 0.06, material = BRONZE },
+  shapes.rod {
+    from = { 0, 1.35, -0.12 }, to = { 0, hall.GUTTER_HEIGHT - UP, -0.12 }, radius = 0.06, material = BRONZE,
+  },
   shapes.cylinder { radius = 0.2, top = 0.07, height = 0.22, bevel = 0.02, material = BRASS, pos = { 0, 1.36, -0.16 } },
 })
 
