@@ -1,6 +1,7 @@
 -- The hints and answers of the basement.
 local answers = require "scene.basement.answers"
 local box = require "scene.basement.slide_box"
+local holder = require "scene.basement.torch_holder"
 local message = require "lib.message"
 local pages = require "lib.pages"
 local tables = require "lib.tables"
@@ -15,6 +16,7 @@ local SLIDES = tables.times(5, function(index) return BOX .. "/quor_b1f_shikake_
 -- For a set that opens on its fourth page while the player is upstairs, and the fires are out.
 local LIGHT_UP = message.gimmick("ShikakeB1F", "SetAkaruiRoomForHint")
 local SHAFT = { box = { { 0, 0.3, 8 }, { 1.6, 0.2, 2 } } }
+local HOLDER, HOOPS = { box = { holder.CENTER, { 1.1, 2, 0.1 } } }, { box = { holder.CENTER, { 0.8, 0.8, 0.1 } } }
 
 local function urn_shapes()
   return pages.card(tables.map(answers.URN_SHAPES, function(shape) return "clues/basement/" .. shape end))
@@ -23,8 +25,8 @@ end
 -- The first three pages say how to light the crypt; its class skips them while the torch is in its holder.
 local function once_lit(event, later)
   return tables.merge({ class = "QuorHint" .. event }, tables.join({
-    { 920, ring "TorchHolder", say = "look" },
-    { 921, use(TORCH, "TorchHolder"), say = "use" },
+    { 920, ring(HOLDER), say = "look" },
+    { 921, use(TORCH, HOOPS), say = "use" },
     { 900, say = "changed" },
   }, later))
 end
@@ -46,8 +48,8 @@ return pages.set {
     [62] = { { 800, tap(SHAFT), say = "go" } },
     [63] = {
       { 800, tap(SHAFT), pages.item(TORCH), say = "go" },
-      { 901, ring "TorchHolder", say = "look" },
-      { 902, use(TORCH, "TorchHolder"), say = "use" },
+      { 901, ring(HOLDER), say = "look" },
+      { 902, use(TORCH, HOOPS), say = "use" },
     },
     [64] = once_lit(64, {
       { 900, turn "right", say = "go" }, { 950, frame "Urns", say = "look" }, { 960, say = "shapes", sees = 64 },

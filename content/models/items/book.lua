@@ -98,7 +98,7 @@ return {
   items = {
     [11] = {
       model = function() return animation.animated(figure(), states()) end,
-      zoom = { rot = { 78, 87, -92 }, scale = 0.92 }, portrait = { rot = { 78, 90, -90 } },
+      zoom = { rot = { 78, 87, -92 }, scale = 0.85 }, portrait = { rot = { 78, 90, -90 } },
     },
   },
 }

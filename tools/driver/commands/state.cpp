@@ -13,10 +13,15 @@ std::string ShownLayer(Object& interface) {
   return interface.Find("ClearUIObj")->IsActive() ? "clear" : "game";
 }
 
+std::string KindOf(const Object& board) {
+  const GameComponent* behaviour = board.TryGet<GameComponent>();
+  return behaviour ? ClassName(typeid(*behaviour)) : board.Name();
+}
+
 Json OpenBoards(Object& interface) {
   Json names = Json::array();
   for (const char* layer : {"ItemCanvas", "PanelCanvas"})
-    for (const Ref<Object>& board : interface.Find(layer)->Children()) names.push_back(board->Name());
+    for (const Ref<Object>& board : interface.Find(layer)->Children()) names.push_back(KindOf(*board));
   return names;
 }
 
