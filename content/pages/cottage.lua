@@ -64,10 +64,10 @@ return pages.set {
       { close_up(16), say = "turn_over" },
     },
     [67] = { { 112, ring(parts.KEYHOLE), say = "look" }, { 115, use(16, parts.KEYHOLE), say = "use" } },
-    [68] = { { 130, ring(parts.CHART), say = "look" }, { 125, frame(parts.CHART), say = "clue", sees = 68 } },
+    [68] = { { 130, ring(parts.CHART), say = "look" }, { 125, say = "clue", sees = 68 } },
     [69] = {
       { 130, ring(parts.PLANET_LOCK), say = "look" }, { 133, frame(parts.PLANET_LOCK), say = "lock" },
-      { 125, frame(parts.CHART), say = "clue" }, { MOBILE, say = "another_clue" }, { PAINTING, say = "another_clue" },
+      { 125, say = "clue" }, { MOBILE, say = "another_clue" }, { PAINTING, say = "another_clue" },
     },
     [70] = taking(130, parts.EGGS, 135, parts.EGGS),
     [71] = taking(130, parts.MILK, 135, parts.MILK),
@@ -77,9 +77,9 @@ return pages.set {
     [89] = into_the_bowl(25),
     [90] = { { 240, ring(parts.BOWL), say = "look" }, { 230, pages.item(18, 17, 25), ring(parts.BOWL), say = "need" } },
     [127] = taking(240, parts.PLATE, 233, parts.PLATE),
-    [128] = { { 120, ring(parts.MAGICIAN), say = "look" }, { 270, use(37, parts.MAGICIAN), say = "give" } },
+    [128] = { { 120, ring(parts.FACE), say = "look" }, { 270, use(37, parts.FACE), say = "give" } },
     [96] = {
-      { 120, ring(parts.MAGICIAN), say = "look" }, { 274, tap "HotcakeTable", say = "tap" },
+      { 120, ring "HotcakeTable", say = "look" }, { 274, tap "HotcakeTable", say = "tap" },
       { 275, say = "count", sees = 96 },
     },
     [100] = {
@@ -88,10 +88,10 @@ return pages.set {
     },
     [101] = taking(180, parts.TRAY_COIN, 183, parts.TRAY_COIN),
     [102] = { { 240, ring(parts.TRAY), say = "look" }, { 190, pages.item(28), frame(parts.TRAY), say = "use" } },
-    [103] = unveiled { { 180, ring "Hanging", say = "look" }, { 145, frame "Hanging", say = "clue", sees = 103 } },
+    [103] = unveiled { { 180, frame "Hanging", say = "look" }, { 145, say = "clue", sees = 103 } },
     [104] = unveiled {
       { 240, ring(parts.TRAY), say = "look" }, { 190, frame(parts.TRAY), say = "swap" },
-      { close_up(SCROLL), say = "order" }, { 145, frame "Hanging", say = "another_clue" },
+      { close_up(SCROLL), say = "order" }, { 145, say = "another_clue" },
     },
     [105] = taking(240, "Cheese", 192, "Cheese"),
   },

@@ -170,7 +170,7 @@ return screen.set {
   },
 
   [SAFE_CORNER] = {
-    view = main_view(-18.9, 16.9, 240), left = STUDY, right = KITCHEN, back = DOORSTEP,
+    view = main_view(-18.9, 17.4, 240), left = STUDY, right = KITCHEN, back = DOORSTEP,
     tap.go { to = 145, cover = "Hanging" }, tap.go { to = 140, box = parts.POT_STOOL.box },
     tap.go { to = 181, cover = parts.SAFE, once = { { SAFE_OPEN, 183 } } },
   },
@@ -179,7 +179,7 @@ return screen.set {
     tap.take { item = 24, event = 77, cover = "Pot24" },
   },
   [145] = {
-    view = view { at = safe.HANGING, width = 1.65, yaw = walls.safe.yaw, fov = 50 }, back = SAFE_CORNER,
+    view = view { at = above(safe.HANGING, -0.08), width = 1.8, yaw = walls.safe.yaw, fov = 50 }, back = SAFE_CORNER,
     sees = HANGING_SEEN,
     on_start = gimmick("ShikakeDrapes", "OpenShoji"), on_leave = gimmick("ShikakeDrapes", "CloseHikidashi"),
   },

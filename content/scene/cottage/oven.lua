@@ -80,7 +80,11 @@ local function log(index)
   }
 end
 
-local function is_open(x, y) return math.abs(x) < 0.52 and (y < 0.6 or y > SILL and y < SILL + 0.9) end
+-- No bricks before the wood store, nor before the mouth.
+local function is_open(x, y)
+  local is_mouth = y > SILL - 0.1 and vector.length { x, math.max(0, y - SILL - 0.31) } < 0.76
+  return is_mouth or math.abs(x) < 0.52 and y < 0.6
+end
 
 local STONE = materials.stone("#D8C4A4")
 
@@ -102,6 +106,10 @@ oven.scenery = wall.at(ALONG, 0, 0, {
   place.at({ 0, SILL, -DEPTH + 0.12 }, joinery.arch {
     width = 1.14, height = 0.88, border = 0.33, depth = 0.26, material = STONE,
   }),
+  shapes.extrusion {
+    outline = outline.moved(outline.rect(WIDTH - 0.1, 1.5), 0, 0.65), holes = { outline.arch(1.2, 0.92) }, depth = 0.1,
+    material = joinery.BRICK, pos = { 0, SILL, -DEPTH + 0.14 },
+  },
   tables.times(7, log),
   shapes.block {
     size = { WIDTH + 0.2, 0.14, DEPTH + 0.14 }, bevel = 0.04, material = joinery.OAK, pos = { 0, HEIGHT, -DEPTH / 2 },
@@ -114,6 +122,6 @@ oven.scenery = wall.at(ALONG, 0, 0, {
   clutter.jars { count = 1, pos = { 0.9, HEIGHT + 0.14, -0.9 } },
 })
 
-oven.cheese = wall.at(ALONG, SILL, DEPTH - 0.3, { name = "Cheese", scale = 0.6, items.model(CHEESE) })
+oven.cheese = wall.at(ALONG, SILL, DEPTH - 0.25, { name = "Cheese", scale = 0.75, items.model(CHEESE) })
 
 return oven

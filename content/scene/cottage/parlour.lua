@@ -193,8 +193,8 @@ parlour.south = {
   walls.safe.at(-1.7, 2.7, 0, shelf {
     width = 1.2, clutter.books { count = 6, seed = 9, pos = { -0.2, 0, 0 } }, clutter.candle { pos = { 0.35, 0, 0 } },
   }),
-  walls.safe.at(2.1, 3.7, 0.2, clutter.herbs { count = 4 }),
-  walls.safe.at(-0.7, 0, 0.5, { clutter.pile { count = 6 }, clutter.toadstool { pos = { 0, 0.6, 0 } } }),
+  walls.safe.at(2.25, 3.7, 0.2, clutter.herbs { count = 4 }),
+  walls.safe.at(-0.4, 0, 0.5, { clutter.pile { count = 6 }, clutter.toadstool { pos = { 0, 0.6, 0 } } }),
   walls.safe.at(-1.45, 1.22, 0.35, broom { rot = { -80, 0, 0 } }),
 }
 

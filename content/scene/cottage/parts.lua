@@ -25,6 +25,7 @@ return {
   WINDOW = box(plan.walls.window.middle, 3, { 2.6, 3.4, 0.2 }),
   KEYHOLE = box(door.KEYHOLE, 0, { 0.3, 0.4, 0.3 }),
   MAGICIAN = box(parlour.SEAT, 1.1, { 1.2, 1.9, 1.6 }),
+  FACE = box(parlour.SEAT, 1.2, { 0.6, 0.6, 0.6 }),
   POT_STOOL = box(safe.POT, 0.2, { 0.5, 1, 0.5 }),
   COUNTER = box(kitchen.BOWL, 0, { 1.8, 1, 1 }),
   PLATE = box(kitchen.PLATE, 0.1, { 0.5, 0.2, 0.5 }),

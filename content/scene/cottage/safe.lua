@@ -11,13 +11,13 @@ local shapes = require "lib.shapes"
 local vector = require "lib.vector"
 
 local wall, BRASS, STEEL = plan.walls.safe, materials.BRASS, materials.paint("#3E5C64", 0.5)
-local ALONG, OUT, STAND, SIZE = 1.85, 0.65, 0.85, { 1.3, 1.25, 0.9 }
+local ALONG, OUT, STAND, SIZE = 2.05, 0.72, 0.85, { 1.3, 1.25, 0.9 }
 local FACE, STOOL = -SIZE[3] / 2, 0.45
 local POT, TRAY_COIN, OPENED = 24, 28, 100
 
 local safe = {
-  FRONT = wall.point(ALONG, STAND + SIZE[2] / 2, OUT - FACE), HANGING = wall.point(0.1, 2.3, 0.13),
-  POT = wall.point(0.15, STOOL, 1.5),
+  FRONT = wall.point(ALONG, STAND + SIZE[2] / 2, OUT - FACE), HANGING = wall.point(0.35, 2.3, 0.13),
+  POT = wall.point(0.4, STOOL, 1.5),
 }
 
 local body = {
@@ -92,7 +92,7 @@ local function drape(name, side)
 end
 
 safe.drapes = {
-  name = "ShikakeDrapes", pos = wall.point(0.1, 3.3, 0.22), rot = { 0, wall.yaw, 0 },
+  name = "ShikakeDrapes", pos = wall.point(0.35, 3.3, 0.22), rot = { 0, wall.yaw, 0 },
   C.ShojiController {
     m_Shoji1Obj = "Left", m_Shoji2Obj = "Right", m_OnDoubleShoji = true,
     m_OpenPos1 = { -0.8, 0, 0 }, m_OpenPos2 = { 0.8, 0, 0 },
