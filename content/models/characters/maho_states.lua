@@ -9,6 +9,8 @@ local right, left, aloft = motions.right, motions.left, motions.aloft
 
 local LAGS = { Head = 0.03, Hat = 0.06, HatTip = 0.12, Beard = 0.09 }
 local HOVER = 0.4
+-- The seconds after his landing at which the story shows the three signs over his head.
+local PUZZLED_AT, SHOCKED_AT, ANGRY_AT = 3.3, 7.3, 13.9
 
 local function poses(list) return animation.poses(list, LAGS) end
 
@@ -52,6 +54,12 @@ local SIGHING = merge(STAND, brows(-18, 0), {
   Mouth = {},
 })
 local CROSS_STAND = merge(STAND, CROSS)
+local PUZZLED = merge(STAND, brows(-10, 0.02), { Head = { 5, 0, 14 }, Body = { 5, 0, 3 }, ArmL = left(95, -10) })
+local SHOCKED = merge(STAND, brows(-8, 0.035), {
+  Body = { -8, 0, 0 }, ArmL = left(25, 105), Mouth = GAPING, Eyes = { scale = { 1, 1.3, 1 } }, HatTip = { 0, 0, -30 },
+})
+local STARING = merge(STAND, brows(-22, 0.01), { Body = { 9, 0, 0 }, Moustache = DROOPING, Mouth = {} })
+local SEETHING = merge(CROSS_STAND, { Head = { 6, 0, 0 }, ArmL = left(-10, 50), Moustache = DROOPING })
 local FUMING = merge(CROSS_STAND, {
   ArmR = { -105, 60, 0 }, Rod = { 10, 0, 0 }, ArmL = left(20, 125), Head = { -10, 0, 0 }, Mouth = GAPING,
 })
@@ -109,7 +117,7 @@ return {
   },
   -- The cloud melts, he drops, and he sighs.
   chakuchi = {
-    length = 2, blend = 0.12, next = "standStatus",
+    length = 2, blend = 0.12, next = "discovering",
     keys("Rig", {
       [0] = aloft(HOVER), [0.14] = aloft(HOVER + 0.1, 1.05), [0.32] = aloft(0, 1.08), [0.39] = aloft(0, 0.82),
       [0.6] = {},
@@ -119,14 +127,25 @@ return {
     poses { [0] = FLYING, [0.36] = STAND, [0.62] = INHALING, [1.2] = SIGHING, [1.5] = SIGHING, [1.95] = STAND },
     face.close("SadEyes", { [0] = false, [0.6] = true, [1.7] = false }), jolt(0.36, 20),
   },
+  -- He finds his plate empty.
+  discovering = {
+    blend = 0.3, on = { jump = "jump" },
+    poses {
+      [PUZZLED_AT - 0.2] = STAND, [PUZZLED_AT + 0.3] = PUZZLED, [SHOCKED_AT] = PUZZLED, [SHOCKED_AT + 0.2] = SHOCKED,
+      [SHOCKED_AT + 2.2] = SHOCKED, [SHOCKED_AT + 2.7] = STARING, [ANGRY_AT - 0.2] = STARING,
+      [ANGRY_AT + 0.15] = SEETHING,
+    },
+    motions.hop(SHOCKED_AT - 0.1, 0.3, 0.2), jolt(SHOCKED_AT + 0.3, 24), alive(),
+    tables.times(5, function(i) return wobble("Body", { 0, 0, 4 }, ANGRY_AT + (i - 1) * 0.45, 0.16) end),
+  },
   standStatus = {
-    blend = 0.3, on = { jump = "jump", useMagic = "magic" }, hold(STAND), wave("Head", { 0, 6, 0 }, 6.5, 1.6), alive(),
+    blend = 0.3, on = { useMagic = "magic" }, hold(STAND), wave("Head", { 0, 6, 0 }, 6.5, 1.6), alive(),
   },
   -- He leaps with rage, is turned as he leaps again, and storms out.
   jump = {
     length = 1.6, blend = 0.08, next = "fuming",
     poses {
-      [0] = CROSS_STAND, [0.24] = FUMING, [0.55] = FUMING, [0.85] = DASHING, [1.4] = DASHING, [1.6] = CROSS_STAND,
+      [0] = SEETHING, [0.24] = FUMING, [0.55] = FUMING, [0.85] = DASHING, [1.4] = DASHING, [1.6] = CROSS_STAND,
     },
     motions.hop(0, 0.32, 0.4), motions.hop(0.46, 0.8, 0.5), kicking(0.2), jolt(0.44, 24),
   },

@@ -53,7 +53,7 @@ void Rehearse(std::string_view name, std::initializer_list<Beat> beats) {
 TEST(CharacterTest, TheMagicianIsReadyForEachCueOfTheStory) {
   Rehearse("Maho", {
                        {"PlayAnimeFly", 9.5f, "fly", "Rod"},
-                       {"PlayAnimeChakuchi", 2.5f, "standStatus", "Rod"},
+                       {"PlayAnimeChakuchi", 2.5f, "discovering", "Rod"},
                        {"PlayAnimeJump", 2.4f, "fuming", "Rod"},
                        {"PlayAnimeMagic", 4, "magic", "Rod"},
                        {"PlayAnimeMagicShot", 2.8f, "standStatus", "Rod"},
