@@ -41,14 +41,14 @@ function bookcase.slot(slot, up) return point(-BAY + (slot - 4) * books.WIDTH, M
 
 local function board(y, thickness)
   return box {
-    size = { 3 * BAY, thickness, DEPTH - 0.06 }, bevel = 0.015, cell = 0.14, worn = 1.3, material = WOOD,
+    size = { 3 * BAY, thickness, DEPTH - 0.06 }, bevel = 0.015, cell = 0.28, worn = 1.3, material = WOOD,
     pos = { 0, y - thickness / 2, DEPTH / 2 - 0.01 },
   }
 end
 
 local function carcass()
   local upright = block {
-    size = { 0.075, TOP - 0.06, DEPTH }, bevel = 0.02, cell = 0.2, grain = "y", worn = 1.3, material = DARK_WOOD,
+    size = { 0.075, TOP - 0.06, DEPTH }, bevel = 0.02, cell = 0.35, grain = "y", worn = 1.3, material = DARK_WOOD,
     pos = { 0, 0, DEPTH / 2 - 0.04 },
   }
   local function stud(y) return place.row(4, BAY, emblems.rivet { pos = { 0, y - 0.035, -0.04 }, scale = 0.8 }) end
@@ -58,7 +58,7 @@ local function carcass()
       pos = { 0, 0, 0.56 } },
     block { size = { 3 * BAY + 0.2, 0.15, DEPTH + 0.1 }, bevel = 0.035, material = DARK_WOOD, pos = { 0, 0, 0.35 } },
     block {
-      size = { 3 * BAY + 0.24, 0.1, DEPTH + 0.12 }, bevel = 0.035, cell = 0.2, worn = 1.3, material = WOOD,
+      size = { 3 * BAY + 0.24, 0.1, DEPTH + 0.12 }, bevel = 0.035, cell = 0.3, worn = 1.3, material = WOOD,
       pos = { 0, TOP - 0.1, 0.35 },
     },
     box { size = { 3 * BAY + 0.14, 0.04, 0.05 }, bevel = 0.012, material = BRASS, pos = { 0, TOP - 0.12, -0.05 } },
@@ -79,7 +79,7 @@ local function in_bay(bay, y, node, scale) return place.at({ (bay - 2) * BAY, y,
 -- Every other book lies flat, so that only the seven look as if they were meant to be sorted.
 local function dressing()
   return {
-    in_bay(3, LOW, furniture.scrolls { rows = 3 }, 0.9), in_bay(2, LOW, vessels.basket {}, 0.62),
+    in_bay(3, LOW, furniture.scrolls { rows = 2 }), in_bay(2, LOW, vessels.basket {}, 0.62),
     in_bay(1, LOW, props.book_pile { count = 5, seed = 3 }),
     in_bay(2, MIDDLE, { props.book_pile { count = 3, seed = 8 }, props.inkwell { pos = { 0.05, 0.27, 0 } } }),
     in_bay(1, HIGH, props.book_pile { count = 3, seed = 5 }), in_bay(2, HIGH, furniture.scrolls { rows = 2 }),
@@ -114,7 +114,6 @@ local chest = storey.on_wall("SE", CHEST_ALONG, 0, CHEST_OUT, {
   },
   storage.chest {
     name = "Chest", pos = { 0, CHEST_UP, -0.1 }, size = { 1.25, 0.46, 0.62 }, lid = { name = "Lid" }, hinge_yaw = 0,
-    detail = 1.3,
     props.medallion { picture = "shelf/book_emblem", radius = 0.13, pos = { 0, 0.26, -0.32 } },
     props.item(TORCH, 0.98, { name = "Torch", pos = { 0, 0.32, 0 }, rot = { 0, 0, -90 } }),
   },
@@ -124,7 +123,7 @@ bookcase.objects = {
   storey.on_wall("SE", ALONG, 0, 0, {
     { name = "Bookcase", C.Renderer { fixed = true }, carcass(), puzzle_bay(), dressing() },
     in_bay(3, MIDDLE, props.pot(DRAWN_POT, { name = "Pot19" })),
-    { name = "BookcaseLight", pos = { -0.3, 1.7, -1.7 }, C.Light { strength = 2.4 } },
+    { name = "BookcaseLight", pos = { -0.6, 1.4, -1.1 }, C.Light { color = "#FFE6C4", strength = 2.6 } },
   }),
 }
 

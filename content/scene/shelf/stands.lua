@@ -1,6 +1,5 @@
 -- The six stands in the library's north recess, with the outlines of the pots behind them and a hatch below.
 local C = require "lib.component"
-local emblems = require "models.props.emblems"
 local materials = require "lib.materials"
 local place = require "lib.place"
 local plan = require "models.tower.plan"
@@ -32,7 +31,7 @@ local function stand()
       profile = { { 0.3, 0 }, { 0.3, 0.025 }, { 0.26, 0.045 }, { 0.28, TOP - COUNTER }, { 0, TOP - COUNTER } },
       sides = 24, material = materials.paint(scheme.accent), pos = { 0, COUNTER, 0 },
     },
-    shapes.torus { radius = 0.275, thickness = 0.018, sides = 24, steps = 5, material = BRASS, pos = { 0, TOP, 0 } },
+    shapes.torus { radius = 0.275, thickness = 0.018, sides = 20, steps = 4, material = BRASS, pos = { 0, TOP, 0 } },
   }
 end
 
@@ -42,7 +41,7 @@ local function counter()
   local x = (HATCH[1] + side) / 2
   local function slab(y, height, out, color)
     return block {
-      size = { WIDTH, height, depth + 2 * out }, bevel = 0.03, cell = 0.2, worn = 1.12,
+      size = { WIDTH, height, depth + 2 * out }, bevel = 0.03, cell = 0.3, worn = 1.12,
       material = materials.stone(color),
       pos = { 0, y, middle },
     }
@@ -63,7 +62,7 @@ local function counter()
   }
 end
 
--- The painted screen behind the stands, and the sun above it.
+-- The painted screen behind the stands.
 local function backdrop()
   local trim = materials.stone(scheme.trim)
   local function rail(y)
@@ -104,9 +103,6 @@ stands.objects = {
     name = "PotStands", C.Renderer { fixed = true }, counter(), backdrop(), place.row(stands.COUNT, SPACING, stand()),
   },
   at_row { name = "RecessLight", pos = { 0, 2.3, -1.5 }, C.Light { strength = 3.4 } },
-  storey.on_wall("N", MIDDLE_X, 3.75, 0.05, {
-    name = "RecessSun", C.Renderer { fixed = true }, emblems.winged_sun { scheme = scheme },
-  }),
 }
 
 stands.gimmick = {
