@@ -65,7 +65,7 @@ local cream = { name = "Cream", active = false,
 local dish = { name = "Dish", pos = { 0, 0.92, 0.98 }, scale = 1.25,
   pancake.plate { name = "Plate", active = false }, pancake.stack { name = "Pancake", active = false },
   pancake.toppings {
-    name = "Fruits", active = false, counts = { strawberry = 2, blueberry = 3, banana = 2, cream = 1 },
+    name = "Fruits", active = false, counts = pancake.STOLEN_COUNTS,
   },
 }
 

@@ -60,7 +60,7 @@ local half_eaten = {
 -- The pancake as he remembers it: pale, inside a dotted ring.
 local vanished = {
   C.Renderer { color = "#FFFFFFB4", emission = "#504838" },
-  pancake.served { scale = DISH_SIZE },
+  pancake.served { scale = DISH_SIZE, counts = pancake.STOLEN_COUNTS },
   place.ring(14, shapes.rod {
     from = { -0.04, 0.02, 0.4 }, to = { 0.04, 0.02, 0.4 }, radius = 0.014, material = materials.glow("#FFFFFF", 2),
   }),

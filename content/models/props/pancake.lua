@@ -24,6 +24,8 @@ pancake.TOP = PLATE_DEPTH + LAYERS * THICKNESS + 0.018
 -- The kinds of topping, and how many of each the magician's pancake has.
 pancake.KINDS = { "strawberry", "blueberry", "banana", "cream" }
 pancake.COUNTS = { strawberry = 3, blueberry = 6, banana = 4, cream = 2 }
+-- The stolen one has fewer, so that the opening gives nothing away.
+pancake.STOLEN_COUNTS = { strawberry = 2, blueberry = 3, banana = 2, cream = 1 }
 
 -- One piece of each kind, about 0.1 wide. They differ in outline and lightness as well as in colour.
 pancake.TOPPING = {
