@@ -34,7 +34,7 @@ local RECESS_VIEW = view { at = vector.add(towers.MIDDLE, { 0, 0.2, 0 }), width 
 local COLLAPSE_VIEW = view { at = at_hole(0.9, 0.7), width = 4.6, yaw = 122, pitch = 34, fov = 62 }
 local PANEL_VIEW = view { at = vector.add(plate.NICHE, { 0, -0.3, 0 }), width = 2, yaw = 240, pitch = 12 }
 local CRACK_VIEW = view { at = furnishings.CRACK, width = 2.3, yaw = 298, pitch = 8 }
-local CRACK_BOX = { furnishings.CRACK, { 0.7, 1.2, 1.1 } }
+local CRACK_BOX = furnishings.CRACK_BOX
 
 local function tower_lock()
   local blocks, answer = {}, {}
@@ -99,7 +99,7 @@ return screen.set {
   },
   [401] = brazier.screen(hall.BRAZIERS[2], { back = 400 }),
   [402] = {
-    view = view { at = furnishings.RIVER, width = 1.66, yaw = furnishings.RIVER_YAW, pitch = 58 }, back = 400,
+    view = view { at = furnishings.RIVER, width = 1.8, yaw = furnishings.RIVER_YAW, pitch = 58 }, back = 400,
     sees = RIVER_SEEN,
   },
 

@@ -89,4 +89,9 @@ local function writing()
   return svg.picture(280, 200, { svg.rect(0, 0, 280, 200, { fill = PAPYRUS }), svg.times(5, column), motifs.wear(280, 200) })
 end
 
-return { pictures = { ["floor3/river"] = river(), ["floor3/plate"] = plate(), ["floor3/writing"] = writing() } }
+local pictures = { ["floor3/river"] = river(), ["floor3/plate"] = plate(), ["floor3/writing"] = writing() }
+for _, band in ipairs(answers.BANDS) do
+  pictures["floor3/" .. band.creature] = svg.picture(128, 128, svg.at(60, 64, creatures[band.creature](band.color)))
+end
+
+return { pictures = pictures }

@@ -17,7 +17,7 @@ local storey, CRACK = hall.storey, hall.CRACK_NICHE
 local on_wall = storey.on_wall
 local FIXED = C.Renderer { fixed = true }
 local CRYSTAL, COIN = 3, 34
-local CUPBOARD_ALONG, LECTERN_X, LECTERN_Z = 3.3, -1.95, 5.2
+local CUPBOARD_ALONG, LECTERN_X, LECTERN_Z = 3.3, -1.85, 5.4
 
 local furnishings = {
   CUPBOARD = storey.point("NE", CUPBOARD_ALONG, 1.3, 1.1),
@@ -25,8 +25,10 @@ local furnishings = {
   CRACK = storey.point("NW", CRACK.along, CRACK.sill + CRACK.height / 2, 0),
   RIVER = { LECTERN_X, storey.floor + library.LECTERN_TOP, LECTERN_Z },
   -- The lectern is turned aside, so that the river cannot be made out from the middle of the room.
-  RIVER_YAW = 268,
+  RIVER_YAW = 246,
 }
+
+furnishings.CRACK_BOX = { furnishings.CRACK, { 0.7, 1.2, 1.1 } }
 
 local doors = C.HirakiController {
   m_Hiraki1Obj = "LeftDoor", m_Hiraki2Obj = "RightDoor", m_OnDoubleHiraki = true, m_OnLocal = true,
