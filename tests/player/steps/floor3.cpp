@@ -45,8 +45,14 @@ Steps Floor3Steps() {
       {15, [](Player& player) { player.Use(320, 0); }},
       {16, [](Player& player) { player.Use(401, 0); }},
       {17, [](Player& player) { player.Use(460, 0); }},
-      {19, [](Player& player) { TurnTower(player, 0, {1, 0, 2, 3, 1}); }},
-      {20, [](Player& player) { TurnTower(player, 5, {2, 1, 2, 0, 3}); }},
+      {19,
+       [](Player& player) {
+         TurnTower(player, 0, {1, 0, 2, 3, 1});
+       }},
+      {20,
+       [](Player& player) {
+         TurnTower(player, 5, {2, 1, 2, 0, 3});
+       }},
   };
 }
 
