@@ -176,4 +176,10 @@ function library.bin(options)
   })
 end
 
+-- A brass cup, 0.24 tall, that holds a crystal by its point.
+function library.gem_stand(options)
+  local profile = { { 0.16, 0 }, { 0.14, 0.04 }, { 0.04, 0.08 }, { 0.05, 0.14 }, { 0.11, 0.24 }, { 0, 0.2 } }
+  return place.prop(options, { shapes.lathe { profile = profile, smooth = true, sides = 14, material = BRASS } })
+end
+
 return library

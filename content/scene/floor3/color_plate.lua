@@ -4,6 +4,7 @@ local answers = require "scene.floor3.answers"
 local emblems = require "models.props.emblems"
 local hall = require "scene.floor3.hall"
 local items = require "models.items"
+local library = require "models.props.library"
 local materials = require "lib.materials"
 local outline = require "lib.outline"
 local place = require "lib.place"
@@ -90,7 +91,8 @@ local panel = {
 
 plate.gimmick = {
   name = "ShikakeIroPlate", board, panel, slider(1), slider(2),
-  { name = "Crystal2", pos = on_wall(NICHE.sill + 0.33, -0.3), rot = { 12, 255, 0 }, scale = 0.55, items.model(CRYSTAL) },
+  library.gem_stand { name = "Stand", pos = on_wall(NICHE.sill, -0.3) },
+  { name = "Crystal2", pos = on_wall(NICHE.sill + 0.4, -0.3), rot = { 0, 255, 0 }, scale = 0.52, items.model(CRYSTAL) },
   C.QuorShikakeIroPlate {
     m_SliderObj = { SLIDER .. 1, SLIDER .. 2 }, m_WallHirakiObj = "WallPanel",
     m_LampColor = tables.map(answers.BANDS, function(band) return band.color end),

@@ -6,6 +6,7 @@ local hall = require "scene.floor3.hall"
 local ice = require "models.props.ice"
 local items = require "models.items"
 local library = require "models.props.library"
+local masonry = require "models.tower.masonry"
 local materials = require "lib.materials"
 local place = require "lib.place"
 local random = require "lib.random"
@@ -21,7 +22,7 @@ local CUPBOARD_ALONG, LECTERN_X, LECTERN_Z = 3.3, -1.85, 5.4
 
 local furnishings = {
   CUPBOARD = storey.point("NE", CUPBOARD_ALONG, 1.3, 1.1),
-  CUPBOARD_TAG = "Cupboard3F",
+  CUPBOARD_TAG = "Hiraki3",
   CRACK = storey.point("NW", CRACK.along, CRACK.sill + CRACK.height / 2, 0),
   RIVER = { LECTERN_X, storey.floor + library.LECTERN_TOP, LECTERN_Z },
   -- The lectern is turned aside, so that the river cannot be made out from the middle of the room.
@@ -60,6 +61,12 @@ local function ragged_edge()
   end, 15)
 end
 
+local function cavity()
+  local area = { -CRACK.width / 2, -CRACK.height / 2, CRACK.width / 2, CRACK.height / 2 }
+  local stone = materials.shadowless(materials.stone "#8A6246")
+  return place.at({ 0, 0, 0.1 }, masonry.lining(area, 0.8, stone, stone))
+end
+
 local function at_crack(node) return place.at(furnishings.CRACK, node, 300) end
 
 furnishings.crack = at_crack {
@@ -83,8 +90,8 @@ furnishings.ice = on_wall("SE", 2.9, 0, 0.55, {
 furnishings.objects = {
   cupboard, lectern,
   at_crack {
-    { name = "CrackEdge3F", FIXED, ragged_edge() },
-    { name = "Crystal3", pos = { 0, -0.15, 0.5 }, rot = { 15, 20, 0 }, scale = 0.55, items.model(CRYSTAL) },
+    { name = "CrackEdge3F", FIXED, ragged_edge(), cavity(), library.gem_stand { pos = { 0, -CRACK.height / 2, 0.5 }, scale = 1.3 } },
+    { name = "Crystal3", pos = { 0, -0.1, 0.5 }, rot = { 0, 20, 0 }, scale = 0.55, items.model(CRYSTAL) },
   },
 }
 

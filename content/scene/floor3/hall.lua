@@ -30,7 +30,7 @@ local hall = {
   PANEL_NICHE = {
     side = "SW", along = 3.344, sill = 2.95, width = 0.9, height = 0.8, depth = 0.7, back = backing(scheme.deep),
   },
-  CRACK_NICHE = { side = "NW", along = -2.77, sill = 1.45, width = 1.3, height = 1.2, depth = 0.9, back = true },
+  CRACK_NICHE = { side = "NW", along = -2.77, sill = 1.45, width = 1.3, height = 1.2, bare = true },
   -- Where the floor falls in, at the foot of the south-east wall.
   HOLE = { along = 3.5, width = 2.4, out = 2.1 },
   BRAZIERS = {
@@ -39,7 +39,7 @@ local hall = {
     { fire = { -9.7, 18.605, 0.445 }, yaw = 272, event = 17, message = "FireHibachi3F3" },
   },
   -- The yaws of the main views.
-  WEST = 271, NORTH = 0, EAST = 90, SOUTH_EAST = 150,
+  WEST = 271, NORTH = 0, EAST = 90, SOUTH_EAST = 148,
 }
 
 local BRAZIER_NICHE = { side = "S", along = -4.72, width = 1.6, height = 3.4, depth = 0.5, back = backing(scheme.main) }
@@ -69,8 +69,6 @@ local function desk(yaw)
   return { rot = { 0, yaw, 0 }, library.desk {}, library.stool { pos = { -0.1, 0, -1.05 }, rot = 12 } }
 end
 
-local function lectern(yaw) return library.lectern { picture = "floor3/writing", size = { 0.85, 0.62 }, rot = yaw } end
-
 local west = {
   brazier(3), lamps(270, 6, 3.2),
   rack("SW", 0.2, 5, 7), rack("SW", 3.4, 4, 1, 4.25), rack("NW", -3.2, 4, 2, 3.57), rack("NW", 0.5, 5, 7),
@@ -97,7 +95,7 @@ local north = {
 local east = {
   lamps(90, 6, 3.2), rack("NE", -0.6, 5, 7), rack("NE", 3.3, 4, 3, 2.89),
   seen(hall.EAST, 0, 4.2, textiles.carpet { scheme = scheme, length = 5.4, rot = 90 }),
-  seen(hall.EAST, -1.75, 3.4, lectern(-30)),
+  seen(hall.EAST, -2.05, 3.6, desk(-70)),
   seen(hall.EAST, 1.75, 3, library.bin { seed = 7, color = scheme.accent }),
   seen(hall.EAST, -3.1, 6.6, plants.reeds { glaze = "clay", scale = 0.8 }),
 }
@@ -121,6 +119,7 @@ local function tower_recess()
       size = { recess.width, 0.3, 1 }, bevel = 0.05, cell = 0.5, material = backing(scheme.trim),
       pos = { 0, rope.LEDGE - 0.15, recess.depth - 0.5 },
     },
+    shapes.block { size = { recess.width, 0.6, 0.4 }, material = backing(scheme.wall), pos = { 0, -0.7, 0.19 } },
     place.row(3, 1.8, place.at({ 0, 3.9, recess.depth }, textiles.banner { scheme = scheme, width = 1.05 })),
     emblems.winged_sun { scheme = scheme, pos = { 0, recess.height + 0.6, -0.2 }, scale = 1.4 },
     { name = "RecessLight", pos = { 0, 4.6, 1.8 }, C.Light { strength = 4 } },

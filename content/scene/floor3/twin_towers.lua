@@ -20,7 +20,7 @@ local TOP = grooves.BASE + grooves.BLOCKS * grooves.STEP
 local SUN_HEIGHT = 3.72
 local CHANNEL = materials.paint("#173E46", 0.1)
 
-local towers = { MIDDLE = storey.point("SE", 2.7, 1.95, -0.18) }
+local towers = { MIDDLE = storey.point("SE", 2.7, 2.08, -0.18) }
 
 function towers.path(tower) return "ShikakeObj/ShikakeTower/" .. NAMES[tower] end
 function towers.block_path(tower, block) return ("%s/%s_block%d"):format(towers.path(tower), NAMES[tower], block) end
