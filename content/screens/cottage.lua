@@ -41,7 +41,7 @@ local SAFE_VIEW = view { at = safe.FRONT, width = 1.75, yaw = walls.safe.yaw - 8
 local OVEN_VIEW = view { at = oven.MOUTH, width = 2, yaw = walls.oven.yaw + 10, pitch = 12, fov = 50 }
 local PLATE_VIEW = view { at = above(kitchen.PLATE, 0.15), width = 0.95, yaw = 172, pitch = 30 }
 local MAGICIAN_VIEW = view {
-  at = vector.add(parlour.SEAT, { 0, 1.35, -0.4 }), width = 2.3, yaw = 8, pitch = 13, fov = 50,
+  at = vector.add(parlour.SEAT, { 0, 1.35, -0.4 }), width = 2.3, yaw = -2, pitch = 15, fov = 60,
 }
 
 local function keyhole()
