@@ -36,6 +36,8 @@ class Player {
   void GoTo(int screenNo);
 
   bool CanTap(std::string_view name) { return Reach(name).has_value(); }
+  /// The point at which it takes a tap.
+  Vec2 MustReach(std::string_view name);
   void Tap(std::string_view name, int times = 1);
   /// Drags a part of the room until the finger is over a point of the world.
   void DragPart(std::string_view name, Vec3 to);
@@ -64,7 +66,6 @@ class Player {
 
  private:
   std::optional<Vec2> Reach(std::string_view name);
-  Vec2 MustReach(std::string_view name);
   void TapAt(Vec2 point);
   void TapCell(int itemNo);
 
