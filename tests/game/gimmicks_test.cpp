@@ -32,7 +32,8 @@ TEST_F(Gimmicks, AGameClosedDuringTheLastAnimationOfAStepStillGetsItsResult) {
   struct Case {
     int checkpoint, lastAction, result;
   };
-  for (const auto [checkpoint, lastAction, result] : {Case{7, 17, 18}, {12, 32, 33}, {17, 46, 47}, {29, 89, 90}}) {
+  for (const auto [checkpoint, lastAction, result] :
+       {Case{7, 17, 18}, {12, 32, 33}, {17, 46, 47}, {29, 89, 90}}) {
     PlayFrom(checkpoint);
     CloseAsSoonAs(lastAction);
     ASSERT_FALSE(IsEventSet(result));
@@ -55,7 +56,8 @@ TEST_F(Gimmicks, ALockRefusesTheRightAnswerUntilItsClueHasBeenSeen) {
 
 TEST_F(Gimmicks, ASwapOfDiceThatIsCutShortDoesNotCount) {
   PlayFrom(9);
-  Object& six = player().Room("ShikakeObj/ShikakeSaikoro/quor_2f_shikake_saikoro_plate/quor_2f_shikake_saikoro6");
+  Object& six =
+      player().Room("ShikakeObj/ShikakeSaikoro/quor_2f_shikake_saikoro_plate/quor_2f_shikake_saikoro6");
   player().GoTo(611);
   const Vec3 rest = six.LocalPosition();
   player().Tap("Button1");

@@ -37,8 +37,7 @@ class Ref {
   Ref(T& target) : m_Target(&target), m_Life(target.Life()) {}
   Ref(T* target) : Ref(target ? Ref(*target) : Ref()) {}
   template <class Derived>
-    requires std::convertible_to<Derived*, T*>
-  Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
+  requires std::convertible_to<Derived*, T*> Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
 
   T* Get() const { return m_Life.expired() ? nullptr : m_Target; }
   explicit operator bool() const { return Get() != nullptr; }

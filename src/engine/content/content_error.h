@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-/// A fault in the content files. On its way up it gathers where it happened: file, object, component, setting.
+/// A fault in the content files. On its way up it gathers where it happened: file, object, component,
+/// setting.
 struct ContentError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
