@@ -14,6 +14,7 @@ local portal = require "models.props.portal"
 local shell = require "models.tower.hall"
 local stairs = require "models.tower.stairs"
 local statues = require "models.props.statues"
+local tables = require "lib.tables"
 local textiles = require "models.props.textiles"
 local vessels = require "models.props.vessels"
 
@@ -129,9 +130,10 @@ local south_east = {
 
 local function quarter(name, dressing) return { name = name, C.Renderer { fixed = true }, dressing } end
 
-local function through_the_doorway(area)
-  return { area = area, center = storey.point("NW", 0, 2.15, -0.5), size = { 4.2, 4.3, 6.2 } }
-end
+-- The box through which the hall and the bridge see each other. It reaches as far out as the hall's own area.
+hall.BRIDGE_SIGHT = { center = { -10, storey.floor + 2.15, 5.7 }, size = { 6, 4.3, 7.2 } }
+
+local function through_the_doorway(area) return tables.merge(hall.BRIDGE_SIGHT, { area = area }) end
 
 hall.area = storey.area { sees = { through_the_doorway "outside", through_the_doorway "cottage" } }
 

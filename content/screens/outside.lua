@@ -1,0 +1,36 @@
+-- The views from outside: the title, the end of the opening, the bridge and the clear screen.
+local bridge = require "scene.outside.bridge"
+local camera = require "lib.camera"
+local cottage = require "scene.cottage.plan"
+local hall = require "scene.floor4.hall"
+local message = require "lib.message"
+local screen = require "lib.screen"
+local tap = require "lib.tap"
+
+local view = camera.view
+local TITLE, CLEAR, HALL, BRIDGE, DOORSTEP = 1, 999, 100, 110, 112
+local MOBILE_SEEN = 114
+
+return screen.set {
+  [TITLE] = { view = view { at = { -5.5, 19, 8 }, width = 60, yaw = 60, pitch = -2, fov = 56, near = 5 }, still = true },
+  [CLEAR] = { view = view { from = { -100, 42, 82 }, yaw = 129, pitch = -1, near = 5 }, still = true },
+
+  -- The opening ends: he freezes the tower, and the view flies in to the ice.
+  [225] = {
+    view = view { from = { -20.6, 26.9, 9.9 }, yaw = 107, pitch = -9, fov = 70 },
+    glide = false, cinema = true, on_arrive = message.room "KoriTower",
+  },
+  [226] = {
+    view = view { from = { -4.5, 28.2, 1.2 }, at = hall.storey.point("S", hall.LIFT_DOORWAY.along, 2.2, 0), fov = 60 },
+    glide = 4, cinema = true, on_arrive = message.room "ModosuEndOpening", next = { HALL, 1.5 },
+  },
+
+  [BRIDGE] = {
+    view = view { from = bridge.point(-0.1, -0.2, 3), yaw = bridge.YAW + 7, pitch = 2, fov = 70 }, back = HALL, glide = 1.2,
+    tap.go { to = DOORSTEP, box = { cottage.DOORWAY.center, { 1.4, 3.3, 1.4 } } }, tap.go { to = 111, cover = "Bridge/Mobile" },
+  },
+  [111] = {
+    view = view { at = bridge.MOBILE, width = 2.5, yaw = bridge.MOBILE_YAW, pitch = -3, fov = 60 }, back = BRIDGE,
+    sees = MOBILE_SEEN,
+  },
+}
