@@ -31,7 +31,7 @@ local function at_hole(up, out) return storey.point("SE", hall.HOLE.along, up, o
 local function cupboard(method) return message.tagged(furnishings.CUPBOARD_TAG, method) end
 
 local RECESS_VIEW = view { at = vector.add(towers.MIDDLE, { 0, 0.2, 0 }), width = 6, yaw = 122, pitch = 14, fov = 62 }
-local COLLAPSE_VIEW = view { at = at_hole(0.9, 0.7), width = 4.6, yaw = 122, pitch = 34, fov = 62 }
+local COLLAPSE_VIEW = view { at = at_hole(0.9, 0.7), width = 4.2, yaw = 116, pitch = 34, fov = 62 }
 local PANEL_VIEW = view { at = vector.add(plate.NICHE, { 0, -0.3, 0 }), width = 2, yaw = 240, pitch = 12 }
 local CRACK_VIEW = view { at = furnishings.CRACK, width = 2.3, yaw = 298, pitch = 8 }
 local CRACK_BOX = furnishings.CRACK_BOX
@@ -77,7 +77,10 @@ return screen.set {
     on_arrive = { message.room "Move2F", gimmick("ShikakeHibachi", "DispEffHibachiFire2FMoveScreen", 2) },
   },
   [320] = brazier.screen(hall.BRAZIERS[1], { back = 300 }),
-  [325] = { view = RECESS_VIEW, glide = 1.6, cinema = true, on_arrive = gimmick("ShikakeIceWall", "TokasuIceWall3F") },
+  [325] = {
+    view = view { at = at_hole(2.3, 0.9), width = 5.4, yaw = 98, pitch = 8, fov = 62 }, glide = 1.6, cinema = true,
+    on_arrive = gimmick("ShikakeIceWall", "TokasuIceWall3F"),
+  },
 
   [350] = {
     view = main_view(hall.EAST, 2.4), left = 400, right = 300,

@@ -36,9 +36,13 @@ local doors = C.HirakiController {
   m_OpenAngle1 = { 0, 112, 0 }, m_OpenAngle2 = { 0, -112, 0 },
 }
 
+local function inlay(x)
+  return shapes.panel { size = { 0.5, 1.4 }, material = materials.picture "floor3/door", pos = { x, 0, -0.036 } }
+end
+
 local cupboard = on_wall("NE", CUPBOARD_ALONG, 0, 0.68, storage.cupboard {
-  name = "Cupboard3F", tag = furnishings.CUPBOARD_TAG, trim = materials.RED, FIXED, doors,
-  left = { name = "LeftDoor" }, right = { name = "RightDoor" },
+  name = "Cupboard3F", tag = furnishings.CUPBOARD_TAG, trim = materials.paint(storey.scheme.deep, 0.2), FIXED, doors,
+  left = { name = "LeftDoor", inlay(0.44) }, right = { name = "RightDoor", inlay(-0.44) },
   furniture.scrolls { rows = 3, pos = { -0.45, 0.4, 0.05 } }, vessels.ewer { pos = { 0.5, 0.4, 0.05 }, scale = 0.6 },
   furniture.scrolls { rows = 2, pos = { 0.62, 1.31, 0.12 }, scale = 0.85 },
   shapes.block { size = { 0.5, 0.07, 0.3 }, bevel = 0.03, material = materials.LAPIS, pos = { -0.15, 1.31, 0 } },

@@ -122,7 +122,7 @@ local function shard(points, index)
     name = "FloorPiece" .. index, pos = storey.point("SE", hole.along, -0.2, 0), rot = { 0, 120, 0 },
     shapes.extrusion {
       outline = outline.scaled(points, hole.width, -hole.out), depth = 0.4, bevel = 0.035, cell = 0.5,
-      material = materials.vary(materials.stone(scheme.tiles[1]), random.new(index)), rot = shapes.FACE_UP,
+      material = materials.vary(materials.stone "#E0A068", random.new(index)), rot = shapes.FACE_UP,
     },
   }
 end
