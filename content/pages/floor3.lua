@@ -19,10 +19,6 @@ local function light(index, main_view, close_up)
   return { { main_view, ring(bowl), say = "look" }, { close_up, use(CRYSTALS, bowl), say = "use" } }
 end
 
-local function blocks_of(tower)
-  return tables.times(grooves.BLOCKS, function(block) return towers.block_path(tower, block) end)
-end
-
 local function tower_hint(tower)
   local scarab, sun = towers.path(tower) .. "/Scarab", towers.path(tower) .. "/Sun"
   return {
@@ -36,8 +32,8 @@ end
 local function tower_answer(tower, class)
   return {
     class = class,
-    { 310, pages.labels(blocks_of(tower), grooves.towers[tower].answer), say = "tap" },
-    { frame(blocks_of(tower)), say = "solution" },
+    { 310, pages.labels(towers.block_paths(tower), grooves.towers[tower].answer), say = "tap" },
+    { frame(towers.block_paths(tower)), say = "solution" },
   }
 end
 

@@ -26,7 +26,10 @@ local function main_view(yaw, behind)
   return view { from = vector.polar(yaw, -behind, storey.floor + EYE), yaw = yaw, pitch = PITCH }
 end
 
-local function floor_message(floor) return gimmick("ShikakeHibachi", "DispEffHibachiFire" .. floor .. "MoveScreen") end
+local function floor_message(floor, delay)
+  return gimmick("ShikakeHibachi", "DispEffHibachiFire" .. floor .. "MoveScreen", delay)
+end
+
 local function at_hole(up, out) return storey.point("SE", hall.HOLE.along, up, out) end
 local function cupboard(method) return message.tagged(furnishings.CUPBOARD_TAG, method) end
 
@@ -37,17 +40,15 @@ local CRACK_VIEW = view { at = furnishings.CRACK, width = 2.3, yaw = 298, pitch 
 local CRACK_BOX = furnishings.CRACK_BOX
 
 local function tower_lock()
-  local blocks, answer = {}, {}
-  for index, tower in ipairs(grooves.towers) do
-    blocks = tables.join(blocks, tables.times(grooves.BLOCKS, function(block) return towers.block_path(index, block) end))
-    answer = tables.join(answer, tower.answer)
-  end
+  local blocks = tables.join(towers.block_paths(1), towers.block_paths(2))
+  local answer = tables.join(grooves.towers[1].answer, grooves.towers[2].answer)
   return lock.unit { C.QuorShikakeTowerDialScreen { m_Kaito = answer }, lock.buttons { lock.wired(blocks) } }
 end
 
 local function plate_lock()
   local explain = widgets.round_button {
-    name = "SetsumeiButton", icon = "question", pos = { 230, -238 }, target = "@UnitShikake", onTap = "OnSetsumeiButton",
+    name = "SetsumeiButton", icon = "question", pos = { 230, -238 },
+    target = "@UnitShikake", onTap = "OnSetsumeiButton",
   }
   return lock.unit { C.QuorShikakeIroPlateScreen {}, lock.buttons { lock.ok(), explain } }
 end
@@ -71,10 +72,12 @@ return screen.set {
   [310] = { view = view { at = towers.MIDDLE, width = 3.75, yaw = 120, pitch = 3 }, back = 300, tower_lock() },
   [311] = { view = RECESS_VIEW, cinema = true, on_arrive = gimmick("ShikakeTower", "UgokuTower") },
   [312] = { view = COLLAPSE_VIEW, cinema = true, on_arrive = gimmick("ShikakeTower", "KuzureruYuka") },
-  [313] = { view = COLLAPSE_VIEW, glide = false, cinema = true, on_arrive = { message.room "Move2F", floor_message "2F" } },
+  [313] = {
+    view = COLLAPSE_VIEW, glide = false, cinema = true, on_arrive = { message.room "Move2F", floor_message "2F" },
+  },
   [314] = {
     view = view { from = at_hole(2.6, 3), at = at_hole(-0.6, 0.6), fov = 62 }, glide = 1.2, cinema = true,
-    on_arrive = { message.room "Move2F", gimmick("ShikakeHibachi", "DispEffHibachiFire2FMoveScreen", 2) },
+    on_arrive = { message.room "Move2F", floor_message("2F", 2) },
   },
   [320] = brazier.screen(hall.BRAZIERS[1], { back = 300 }),
   [325] = {
@@ -113,9 +116,11 @@ return screen.set {
     },
     tap.go { to = 471, box = CRACK_BOX, once = { { WALL_BROKEN, 472 } } }, brazier.tap(hall.BRAZIERS[3], 460),
   },
-  [451] = { view = view { at = vector.add(plate.RAIL, { 0, -0.02, 0 }), width = 1.7, yaw = 240 }, back = 450, plate_lock() },
+  [451] = { view = view { at = plate.RAIL, width = 1.7, yaw = 240 }, back = 450, plate_lock() },
   [452] = { view = PANEL_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeIroPlate", "OpenWallHiraki") },
-  [453] = { view = PANEL_VIEW, back = 450, tap.take { item = 2, event = 12, cover = plate.CRYSTAL_PATH, padding = 30 } },
+  [453] = {
+    view = PANEL_VIEW, back = 450, tap.take { item = 2, event = 12, cover = plate.CRYSTAL_PATH, padding = 30 },
+  },
   [460] = brazier.screen(hall.BRAZIERS[3], { back = 450 }),
   [471] = {
     view = CRACK_VIEW, back = 450,

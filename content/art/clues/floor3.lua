@@ -8,7 +8,10 @@ local scheme, INK = palette.schemes.floor3, palette.ink
 local PAPYRUS, WATER, RIPPLE = "#F3DFB0", "#BFE4DC", "#8CC6C2"
 
 local function inked(color) return svg.inked(color, INK, 2.5) end
-local function eye(x, y) return { svg.circle(x, y, 4, { fill = palette.white }), svg.circle(x + 1, y, 2.2, { fill = INK }) } end
+
+local function eye(x, y)
+  return { svg.circle(x, y, 4, { fill = palette.white }), svg.circle(x + 1, y, 2.2, { fill = INK }) }
+end
 
 -- Each faces right, and is centred on the origin.
 local creatures = {}
@@ -83,16 +86,21 @@ local function writing()
   local function column(index)
     return svg.at(index * 44 - 4, 0, {
       svg.line("M22 18V182", palette.clay, 1.5),
-      svg.times(5, function(row) return svg.at(0, row * 33, motifs.glyph(index * 5 + row * 3, row == 1 and scheme.main or INK), 0.66) end),
+      svg.times(5, function(row)
+        return svg.at(0, row * 33, motifs.glyph(index * 5 + row * 3, row == 1 and scheme.main or INK), 0.66)
+      end),
     })
   end
-  return svg.picture(280, 200, { svg.rect(0, 0, 280, 200, { fill = PAPYRUS }), svg.times(5, column), motifs.wear(280, 200) })
+  return svg.picture(280, 200, {
+    svg.rect(0, 0, 280, 200, { fill = PAPYRUS }), svg.times(5, column), motifs.wear(280, 200),
+  })
 end
 
 local function door()
   return svg.picture(100, 280, {
     svg.rect(0, 0, 100, 280, { fill = scheme.deep }), svg.rect(4, 4, 92, 272, svg.stroke(scheme.gold, 3), 10),
-    svg.line("M50 84V196", scheme.gold, 4), svg.at(50, 140, motifs.rosette(scheme.light, scheme.second, scheme.accent), 0.6),
+    svg.line("M50 84V196", scheme.gold, 4),
+    svg.at(50, 140, motifs.rosette(scheme.light, scheme.second, scheme.accent), 0.6),
     svg.at(50, 88, motifs.papyrus(scheme.gold, scheme.light)),
     svg.at(50, 192, motifs.papyrus(scheme.gold, scheme.light), { 1, -1 }),
   }, 2)

@@ -17,14 +17,15 @@ local HOLE, RACK_DEPTH, RACK_FOOT = 0.68, 0.6, 0.34
 
 local library = {}
 
--- A rolled scroll on a rod with a painted knob, standing on its end.
+-- A rolled scroll on a rod with a painted knob, standing on its end. There are hundreds, so they cast no shadow.
 local function scroll(roll, length)
-  local radius = roll(0.085, 0.115)
+  local paper = materials.vary(PAPYRUS, roll, 0.14)
+  local seal = materials.paint(SEALS[math.floor(roll(1, #SEALS + 0.99))])
   return {
-    shapes.cylinder { radius = radius, height = length, sides = 7, material = materials.vary(PAPYRUS, roll, 0.14) },
+    shapes.cylinder { radius = roll(0.085, 0.115), height = length, sides = 7, material = materials.shadowless(paper) },
     shapes.cylinder {
-      radius = 0.045, top = 0.03, height = 0.07, sides = 5, pos = { 0, length, 0 },
-      material = materials.paint(SEALS[math.floor(roll(1, #SEALS + 0.99))]),
+      radius = 0.045, top = 0.03, height = 0.07, sides = 5, material = materials.shadowless(seal),
+      pos = { 0, length, 0 },
     },
   }
 end
@@ -163,6 +164,7 @@ end
 -- A leather bin of upright scrolls, 1.2 tall: `color`, `seed`.
 function library.bin(options)
   local roll = random.new(options.seed or 1)
+  local function upright(length) return place.detail(scroll(roll, length), 2) end
   local function hoop(y)
     return shapes.torus { radius = 0.37, thickness = 0.035, sides = 14, steps = 4, material = BRASS, pos = { 0, y, 0 } }
   end
@@ -171,8 +173,8 @@ function library.bin(options)
       profile = { { 0.35, 0 }, { 0.37, 0.72 }, { 0.33, 0.72 }, { 0.32, 0.4 }, { 0, 0.4 } }, sides = 14,
       material = materials.paint(options.color or SEALS[1], 0.15),
     },
-    hoop(0.1), hoop(0.7), place.at({ 0, 0.3, 0 }, scroll(roll, 0.95)),
-    place.ring(5, function() return place.at({ 0, 0.3, 0.17 }, scroll(roll, roll(0.6, 0.9)), { 8, 0, 0 }) end),
+    hoop(0.1), hoop(0.7), place.at({ 0, 0.3, 0 }, upright(0.95)),
+    place.ring(5, function() return place.at({ 0, 0.3, 0.17 }, upright(roll(0.6, 0.9)), { 8, 0, 0 }) end),
   })
 end
 

@@ -48,7 +48,9 @@ local board = {
   box { size = { 1.3, 0.25, 0.02 }, bevel = 0.008, material = materials.SOOT, pos = { 0, 0.11, FACE + 0.01 } },
   place.at({ 0, 0.11, FACE }, place.row(LAMPS, PITCH, lamp)),
   shapes.rod { from = { -0.62, -0.07, FACE }, to = { 0.62, -0.07, FACE }, radius = 0.016, material = BRASS },
-  place.row(LAMPS - 1, PITCH, box { size = { 0.01, 0.07, 0.01 }, material = materials.CREAM, pos = { 0, -0.07, FACE } }),
+  place.row(LAMPS - 1, PITCH, box {
+    size = { 0.01, 0.07, 0.01 }, material = materials.CREAM, pos = { 0, -0.07, FACE },
+  }),
 }
 
 -- A needle between two lamps. The grips hang at different heights, so that a finger finds each when they are close.

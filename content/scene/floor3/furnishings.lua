@@ -81,7 +81,7 @@ furnishings.crack = at_crack {
       material = materials.stone(storey.scheme.wall), pos = { 0, 0, 0.09 },
     }),
   },
-  { name = "Crack3F", shapes.panel { size = 1.3, material = materials.picture "floor2/crack", pos = { 0, 0, -0.065 } } },
+  shapes.panel { name = "Crack3F", size = 1.3, material = materials.picture "floor2/crack", pos = { 0, 0, -0.065 } },
 }
 
 furnishings.ice = on_wall("SE", 2.9, 0, 0.55, {
@@ -94,7 +94,10 @@ furnishings.ice = on_wall("SE", 2.9, 0, 0.55, {
 furnishings.objects = {
   cupboard, lectern,
   at_crack {
-    { name = "CrackEdge3F", FIXED, ragged_edge(), cavity(), library.gem_stand { pos = { 0, -CRACK.height / 2, 0.5 }, scale = 1.3 } },
+    {
+      name = "CrackEdge3F", FIXED, ragged_edge(), cavity(),
+      library.gem_stand { pos = { 0, -CRACK.height / 2, 0.5 }, scale = 1.3 },
+    },
     { name = "Crystal3", pos = { 0, -0.1, 0.5 }, rot = { 0, 20, 0 }, scale = 0.55, items.model(CRYSTAL) },
   },
 }

@@ -40,6 +40,7 @@ local function face(block, from, to, turn)
   return { { from, bottom }, { from, turn }, { to, turn }, { to, bottom + grooves.STEP } }
 end
 
+local function meet(lane, other) return math.abs(lane - other) < CLEARANCE end
 local function entry_of(corners) return corners[1][1] end
 local function exit_of(corners) return corners[#corners][1] end
 
@@ -55,10 +56,10 @@ end
 
 -- How many arrangements of the blocks from `block` upwards lead from a lane to the sun.
 local function ways_up(blocks, block, lane)
-  if block > #blocks then return math.abs(lane) < CLEARANCE and 1 or 0 end
+  if block > #blocks then return meet(lane, 0) and 1 or 0 end
   local ways = 0
   for _, corners in ipairs(blocks[block]) do
-    if math.abs(entry_of(corners) - lane) < CLEARANCE then ways = ways + ways_up(blocks, block + 1, exit_of(corners)) end
+    if meet(entry_of(corners), lane) then ways = ways + ways_up(blocks, block + 1, exit_of(corners)) end
   end
   return ways
 end

@@ -129,7 +129,6 @@ end
 local south_east = {
   stairwell(), tower_recess(), on_wall("SE", rope.ALONG, 0, rope.OUT, rope.tackle),
   brazier(1), lamps(150, 5, 3.6), rack("S", 1.6, 6, 7),
-  storey.at(0, 0, textiles.rug { scheme = scheme, radius = 1.3 }),
   seen(hall.SOUTH_EAST, 0.45, 4.3, textiles.rug { scheme = scheme, radius = 1.5 }),
   seen(hall.SOUTH_EAST, 1.9, 2.6, desk(58)),
   seen(hall.SOUTH_EAST, -1.8, 2.2, furniture.scrolls { rows = 3, rot = -30 }),

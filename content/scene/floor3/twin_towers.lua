@@ -25,6 +25,10 @@ local towers = { MIDDLE = storey.point("SE", 2.7, 2.08, -0.18) }
 function towers.path(tower) return "ShikakeObj/ShikakeTower/" .. NAMES[tower] end
 function towers.block_path(tower, block) return ("%s/%s_block%d"):format(towers.path(tower), NAMES[tower], block) end
 
+function towers.block_paths(tower)
+  return tables.times(grooves.BLOCKS, function(block) return towers.block_path(tower, block) end)
+end
+
 -- The two plates of stone that leave a groove between them, on the +z side.
 local function grooved(corners, material)
   local bottom, top = corners[1][2] + JOINT, corners[4][2] - JOINT
