@@ -40,6 +40,13 @@ local function lit_window()
   }
 end
 
+-- A shade narrower than the opening, so that it hides the plaster's edge.
+local function stone_arch(opening)
+  return joinery.arch {
+    width = opening.width - 0.03, height = opening.height - 0.015, border = 0.4, depth = 0.46, material = FOOTING,
+  }
+end
+
 local function facade(wall)
   local half, opening = wall.length / 2 + 0.2, wall.opening
   local clear = opening and opening.width / 2 + 0.3 or 0.9
@@ -62,8 +69,7 @@ local function facade(wall)
       beam({ clear, 0.8 }, { clear, HEIGHT }, 0.2), beam({ clear, RAIL }, { half, HEIGHT }, 0.17),
       beam({ clear, RAIL }, { half, 0.8 }, 0.17),
     },
-    opening and joinery.arch(tables.merge(opening, { border = 0.4, depth = 0.46, material = FOOTING }))
-      or place.at({ 0, 1.7, 0 }, lit_window()),
+    opening and stone_arch(opening) or place.at({ 0, 1.7, 0 }, lit_window()),
   })
 end
 
@@ -164,6 +170,7 @@ local balcony = walls.window.outside(0, 0, 0, {
     size = { 4.2, 0.2, 0.52 }, bevel = 0.03, material = joinery.PINE,
   })),
   railing(-1), railing(1),
+  { name = "WindowGlow", C.Light { color = "#FFC888", strength = 7, reach = 1.6 }, pos = { 0, 2.2, 1.5 } },
   -- Seen from outside only, where the room is not drawn.
   shapes.panel { size = { plan.WINDOW.width, plan.WINDOW.height }, material = LAMPLIGHT, pos = { 0, 2.38, 0.28 } },
 })

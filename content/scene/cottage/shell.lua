@@ -77,6 +77,12 @@ local function upper_wall(from, to)
   }
 end
 
+local function threshold(width)
+  return shapes.box {
+    size = { width, 0.03, 0.6 }, bevel = 0.01, cell = 0.3, material = joinery.PINE, pos = { 0, 0, 0.2 },
+  }
+end
+
 local function wall_of(wall)
   local half, opening = wall.length / 2, wall.opening
   local jamb = opening and opening.width / 2 + 0.2
@@ -86,6 +92,7 @@ local function wall_of(wall)
       outline = outline.moved(outline.rect(wall.length, HEIGHT + 0.4), 0, HEIGHT / 2), holes = plan.holes(wall),
       depth = 0.1, cell = 0.36, material = shadowless(joinery.PLASTER), pos = { 0, 0, 0.05 },
     },
+    opening and threshold(opening.width) or false,
     opening and either_side(wainscot) or wainscot(-half, half),
     opening == plan.WINDOW and either_side(upper_wall) or upper_wall(-half, half),
     opening and joinery.arch(tables.merge(opening, {
