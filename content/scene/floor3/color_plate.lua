@@ -39,13 +39,13 @@ end
 
 local board = {
   name = PLATE, pos = on_wall(RAIL_HEIGHT, 0), rot = { 0, 240, 0 },
-  box { size = { 1.5, 1.22, 0.12 }, bevel = 0.03, cell = 0.2, material = materials.DARK_WOOD, pos = { 0, 0.14, 0 } },
+  box { size = { 1.5, 1.22, 0.134 }, bevel = 0.01, cell = 0.2, material = materials.DARK_WOOD, pos = { 0, 0.14, 0 } },
   shapes.extrusion {
     outline = outline.rect(1.56, 1.28, 0.06), holes = { outline.rect(1.44, 1.16, 0.03) }, depth = 0.16, bevel = 0.02,
     material = BRASS, pos = { 0, 0.14, 0 },
   },
   shapes.panel { size = { 1.3, 0.42 }, material = materials.picture "floor3/plate", pos = { 0, 0.47, FACE } },
-  box { size = { 1.3, 0.25, 0.02 }, bevel = 0.008, material = materials.SOOT, pos = { 0, 0.11, FACE + 0.01 } },
+  box { size = { 1.3, 0.25, 0.03 }, bevel = 0.008, material = materials.SOOT, pos = { 0, 0.11, FACE + 0.01 } },
   place.at({ 0, 0.11, FACE }, place.row(LAMPS, PITCH, lamp)),
   shapes.rod { from = { -0.62, -0.07, FACE }, to = { 0.62, -0.07, FACE }, radius = 0.016, material = BRASS },
   place.row(LAMPS - 1, PITCH, box {
