@@ -14,7 +14,7 @@ local LIFT_BUTTONS = tables.times(5, function(index)
 end)
 local COLD_BOWL = { box = brazier.box(hall.COLD_BRAZIER) }
 local DOORWAY = { box = { hall.storey.point("S", hall.LIFT_DOORWAY.along, 2, 0), { 2.3, 4, 0.2 } } }
-local ROOF_POTS = 211
+local ROOF_POTS = 290
 
 -- A disc of the mural, which is painted at 0.0085 a unit.
 local function painted_disc(index)

@@ -24,7 +24,7 @@ local wish = require "lib.wish"
 local view, walls, gimmick, room = camera.view, plan.walls, message.gimmick, message.room
 local KEY_TURNED_OVER, COVER_OPEN, UNLOCKED, CHART_SEEN, MOBILE_SEEN, PAINTING_SEEN = 118, 113, 67, 68, 114, 115
 local RACK_OPEN, BAKED, PANCAKE_TAKEN, FED, TOPPINGS_SEEN, SAFE_OPEN = 69, 90, 127, 128, 96, 100
-local HANGING_SEEN, HATCH_OPEN = 103, 104
+local HANGING_SEEN, HATCH_OPEN, ROOF_REACHED = 103, 104, 91
 local MAGIC_KEY, PANCAKE = 16, 37
 local BRIDGE, DOORSTEP, PARLOUR, STUDY, SAFE_CORNER, KITCHEN = 110, 112, 120, 130, 180, 240
 
@@ -127,6 +127,7 @@ return screen.set {
   [PARLOUR] = {
     view = main_view(-20.7, 13.1, 350), left = KITCHEN, right = STUDY, back = DOORSTEP,
     jump_from = { DOORSTEP, 273, 280 },
+    tap.go { to = 278, needs = FED, box = parts.WINDOW.box, once = { { ROOF_REACHED, 280 } } },
     tap.go { to = 270, box = parts.MAGICIAN.box, once = { { FED, 274 } } },
   },
   [270] = {

@@ -95,7 +95,7 @@ return screen.set {
 
   [100] = {
     view = main_view(hall.WEST, 2), left = 150, right = 250, jump_from = 226,
-    tap.go { to = 110, box = { storey.point("NW", -1.6, 2.1, 0), { 1.6, 4, 2.8 } } },
+    tap.go { to = 110, box = hall.BRIDGE_BOX },
     tap.go { to = 105, box = { furnishings.GRAFFITI, { 0.7, 2.8, 1.1 } } },
     brazier.tap(hall.COLD_BRAZIER, 101),
   },

@@ -33,6 +33,8 @@ local hall = {
 
 hall.COLD_BRAZIER = { fire = hall.FIRES[3], yaw = 262, event = 4, message = "FireHibachi4F" }
 
+hall.BRIDGE_BOX = { storey.point("NW", -1.6, 2.1, 0), { 1.6, 4, 2.8 } }
+
 local BRAZIER_NICHE = {
   side = "S", along = -4.72, width = 1.6, height = 4, depth = 0.5,
   back = materials.shadowless(materials.stone(scheme.main)),
