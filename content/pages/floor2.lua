@@ -11,13 +11,12 @@ local pages = require "lib.pages"
 local tables = require "lib.tables"
 
 local frame, ring, tap, use = pages.frame, pages.ring, pages.tap, pages.use
-local MECHANISMS = "ShikakeObj/Shikake2F/"
-local TILES = tables.times(5, function(index) return MECHANISMS .. "Stand/Tile" .. index end)
-local DOORWAY = { box = { hall.storey.point("S", hall.DOORWAY.along, 1.8, 0), { 2.2, 3.5, 0.2 } } }
-local CRACK = { box = { furnishings.CRACK, { 0.6, 1.2, 1 } } }
-local UNDER_THE_HOLE = { box = { { 4.846, hall.storey.floor + 0.7, -6.638 }, { 0.8, 1.4, 0.8 } } }
+local MECHANISMS, TILES = furnishings.PATH, furnishings.TILES
+local DOORWAY, CRACK = { box = furnishings.DOOR_BOX }, { box = furnishings.CRACK_BOX }
+local UNDER_THE_HOLE = { box = furnishings.MOUSE_BOX }
 local ROPE = { box = { hall.storey.point("SE", hall.ROPE_ALONG, 2.6, 0.4), { 0.6, 2, 0.6 } } }
-local BOOK, PAGE1 = 11, "items/book/1"
+local ROPE_ITEM, HAMMER, BOOK, PAGE1 = 13, 33, 11, "items/book/1"
+local WORD = item_answers.CARTOUCHE_WORD
 local CAT_SCREENS, CAT_ROOMS = { 810, 811, 620, 621 }, { 800, 800, 600, 600 }
 
 local function light(index, room, close_up)
@@ -29,28 +28,32 @@ local function door(method) return message.tagged("Shoji2F", method) end
 local function cell(number) return { box = dice.cell_box(number) } end
 local function bells(number) return cats.path(number) .. "/Bells" end
 local function lid(number) return cats.path(number) .. "/quor_neko_okimono_futa" .. number end
+local function letter(index) return WORD:sub(index, index) end
 
 local function letter_rows()
-  local word = item_answers.CARTOUCHE_WORD
   return {
-    tables.times(#word, function(index) return "floor2/sign/" .. index end),
-    tables.times(#word, function(index) return { text = word:sub(index, index) } end),
+    tables.times(#WORD, function(index) return "floor2/sign/" .. index end),
+    tables.times(#WORD, function(index) return { text = letter(index) } end),
+  }
+end
+
+local function press_cat(number)
+  local count = pages.label({ bells(number), offset = { 130, 0 } }, number)
+  return { CAT_SCREENS[number], tap(cats.path(number) .. "/Button"), count, say = "press" }
+end
+
+local function visit_cat(number)
+  return {
+    { CAT_ROOMS[number], ring(cats.path(number)), say = "go" },
+    { CAT_SCREENS[number], ring(bells(number)), say = "count" },
+    { tap(lid(number)), say = "open" }, press_cat(number),
   }
 end
 
 -- The first cat stands open; each of the others is found, counted, opened and pressed.
 local function cat_answer()
-  local function press(number)
-    return { CAT_SCREENS[number], tap(cats.path(number) .. "/Button"), pages.label({ bells(number), offset = { 130, 0 } }, number), say = "press" }
-  end
-  local set = { class = "QuorAnswer37", press(1) }
-  for number = 2, 4 do
-    set = tables.merge(set, tables.join(set, {
-      { CAT_ROOMS[number], ring(cats.path(number)), say = "go" }, { CAT_SCREENS[number], ring(bells(number)), say = "count" },
-      { tap(lid(number)), say = "open" }, press(number),
-    }))
-  end
-  return set
+  local steps = tables.join({ press_cat(1) }, visit_cat(2), visit_cat(3), visit_cat(4))
+  return tables.merge({ class = "QuorAnswer37" }, steps)
 end
 
 return pages.set {
@@ -68,9 +71,10 @@ return pages.set {
       { 680, say = "clue", sees = 84 }, { pages.close_up(PAGE1), say = "another_clue" },
     },
     [27] = {
-      { 650, ring(MECHANISMS .. "LetterBox"), say = "look" }, { 673, tap(MECHANISMS .. "LetterBox/Crystal5"), say = "take" },
+      { 650, ring(MECHANISMS .. "LetterBox"), say = "look" },
+      { 673, tap(MECHANISMS .. "LetterBox/Crystal5"), say = "take" },
     },
-    [121] = { { 550, ring(CRACK), say = "look" }, { 571, use(33, CRACK), say = "use" } },
+    [121] = { { 550, ring(CRACK), say = "look" }, { 571, use(HAMMER, CRACK), say = "use" } },
     [28] = { { 550, ring(CRACK), say = "look" }, { 572, tap "Crystal6", say = "take" } },
     [122] = {
       on_end = door "RestoreStateShoji",
@@ -81,7 +85,7 @@ return pages.set {
     [30] = light(1, 500, 510), [31] = light(2, 550, 560), [32] = light(3, 650, 660),
     [34] = { { 500, tap(DOORWAY), say = "go" } },
     [74] = { { 650, ring "Pot21", say = "look" }, { 655, tap "Pot21", say = "take" } },
-    [54] = { { 500, ring(UNDER_THE_HOLE), say = "floor" }, { 531, use(13, UNDER_THE_HOLE), say = "give" } },
+    [54] = { { 500, ring(UNDER_THE_HOLE), say = "floor" }, { 531, use(ROPE_ITEM, UNDER_THE_HOLE), say = "give" } },
     [55] = { { 500, tap(ROPE), say = "go" } },
     [37] = {
       class = "QuorHint37",
@@ -94,12 +98,15 @@ return pages.set {
   answers = {
     [23] = {
       class = "QuorAnswer23",
-      { 611, pages.card { { text = "3 + 1" }, { text = "= " .. answers.ROW_SUMS[1] }, pos = { 0, 370 }, cell = 130 }, frame { box = { dice.cell_box(1)[1], { 0.8, 0.02, 0.25 } } }, say = "sums" },
+      {
+        611, pages.card { { text = "3 + 1" }, { text = "= " .. answers.ROW_SUMS[1] }, pos = { 0, 370 }, cell = 130 },
+        frame { box = { dice.cell_box(1)[1], { 0.8, 0.02, 0.25 } } }, say = "sums",
+      },
       { say = "solution" },
     },
     [26] = {
       { 680, pages.card { rows = letter_rows(), pos = { 0, -230 } }, say = "match" },
-      { 671, pages.labels(TILES, tables.map(letter_rows()[2], function(letter) return letter.text end)), say = "solution" },
+      { 671, pages.labels(TILES, tables.times(#WORD, letter)), say = "solution" },
     },
     [37] = cat_answer(),
   },

@@ -10,7 +10,7 @@ local vector = require "lib.vector"
 
 local BLACK, BRASS = materials.gem "#2A2838", materials.BRASS
 local PLINTH, BUTTON_HEIGHT, LID_RADIUS = 0.95, 0.33, 0.15
-local POOL_DECK = 0.8
+local POOL_DECK, BELL_DEGREES = 0.8, 30
 local FLOOR1, FLOOR2 = plan.storey("floor1").floor, plan.storey("floor2").floor
 
 local cats = {
@@ -33,12 +33,15 @@ end
 local function body()
   local trunk = { { 0, 0 }, { 0.3, 0.03 }, { 0.34, 0.25 }, { 0.27, 0.55 }, { 0.21, 0.8 }, { 0.15, 1 }, { 0.13, 1.18 } }
   local tail = { { 0, 0.08, 0.33 }, { 0.34, 0.06, 0.28 }, { 0.43, 0.06, -0.05 }, { 0.28, 0.06, -0.36 } }
+  local foreleg = { { 0.11, 0.68, -0.12 }, { 0.1, 0.35, -0.2 }, { 0.1, 0.07, -0.22 } }
   return {
-    shapes.lathe { profile = trunk, smooth = true, sides = 16, material = BLACK, pos = { 0, 0, 0.1 }, rot = { -7, 0, 0 } },
+    shapes.lathe {
+      profile = trunk, smooth = true, sides = 16, material = BLACK, pos = { 0, 0, 0.1 }, rot = { -7, 0, 0 },
+    },
     ball({ 0.17, 0.24, 0.16 }, { 0, 0.7, -0.08 }),
     shapes.tube { path = tail, radius = 0.05, material = BLACK },
     place.mirror {
-      shapes.tube { path = { { 0.11, 0.68, -0.12 }, { 0.1, 0.35, -0.2 }, { 0.1, 0.07, -0.22 } }, radius = 0.065, material = BLACK },
+      shapes.tube { path = foreleg, radius = 0.065, material = BLACK },
       ball({ 0.078, 0.055, 0.11 }, { 0.1, 0.05, -0.27 }), ball({ 0.14, 0.23, 0.25 }, { 0.22, 0.22, 0.04 }),
     },
   }
@@ -50,7 +53,8 @@ local function head()
   local ear = { { 0.11, 0 }, { 0.1, 0.1 }, { 0.05, 0.22 }, { 0, 0.29 } }
   return {
     pos = { 0, 1.28, -0.07 },
-    ball({ 0.27, 0.225, 0.23 }), ball({ 0.11, 0.075, 0.1 }, { 0, -0.08, -0.17 }), ball(0.026, { 0, -0.045, -0.265 }, BRASS),
+    ball({ 0.27, 0.225, 0.23 }), ball({ 0.11, 0.075, 0.1 }, { 0, -0.08, -0.17 }),
+    ball(0.026, { 0, -0.045, -0.265 }, BRASS),
     place.mirror(place.at({ 0.15, 0.12, 0 }, {
       shapes.lathe { profile = ear, smooth = true, sides = 10, material = BLACK, scale = { 1, 1, 0.6 } },
       ball({ 0.045, 0.09, 0.02 }, { 0, 0.12, -0.045 }, BRASS),
@@ -62,9 +66,11 @@ end
 
 local function collar(bells)
   local function bell(index)
-    return place.at(vector.polar(180 + (index - (bells + 1) / 2) * 30, 0.255, -0.1), {
-      ball(0.058, nil, BRASS), shapes.box { size = { 0.012, 0.04, 0.1 }, material = materials.SOOT, pos = { 0, -0.03, -0.008 } },
-    }, (index - (bells + 1) / 2) * 30)
+    local angle = (index - (bells + 1) / 2) * BELL_DEGREES
+    return place.at(vector.polar(180 + angle, 0.255, -0.1), {
+      ball(0.058, nil, BRASS),
+      shapes.box { size = { 0.012, 0.04, 0.1 }, material = materials.SOOT, pos = { 0, -0.03, -0.008 } },
+    }, angle)
   end
   return {
     pos = { 0, 1.01, -0.03 }, rot = { -14, 0, 0 },
@@ -88,7 +94,9 @@ end
 
 local function plinth()
   local function slab(width, height, y, color)
-    return shapes.block { size = { width, height, width }, bevel = 0.04, cell = 0.2, material = materials.stone(color), pos = { 0, y, 0 } }
+    return shapes.block {
+      size = { width, height, width }, bevel = 0.04, cell = 0.2, material = materials.stone(color), pos = { 0, y, 0 },
+    }
   end
   return {
     slab(1, 0.13, 0, "#EADDB2"), slab(0.84, PLINTH - 0.1, 0.05, "#34568E"), slab(0.9, 0.11, PLINTH - 0.11, "#EADDB2"),

@@ -33,7 +33,9 @@ local BOTH_VIEW = camera.view { at = vector.add(BETWEEN, { 0, 1.6, 0 }), width =
 return screen.set {
   [810] = unsolved(1, 800), [811] = unsolved(2, 800), [620] = unsolved(3, 600), [621] = unsolved(4, 600),
   [812] = lit(1, 800), [813] = lit(2, 800), [624] = lit(3, 600), [625] = lit(4, 600),
-  [622] = { view = BOTH_VIEW, cinema = true, on_arrive = message.gimmick("ShikakeNekoOkimono", "SetNekoEyeColorFromKaijo") },
+  [622] = {
+    view = BOTH_VIEW, cinema = true, on_arrive = message.gimmick("ShikakeNekoOkimono", "SetNekoEyeColorFromKaijo"),
+  },
   [623] = {
     view = BOTH_VIEW, back = 600, tap.go { to = 624, cover = cats.path(3) }, tap.go { to = 625, cover = cats.path(4) },
   },

@@ -17,7 +17,7 @@ local vector = require "lib.vector"
 local wish = require "lib.wish"
 
 local view, storey, gimmick = camera.view, hall.storey, message.gimmick
-local MECHANISMS = "ShikakeObj/Shikake2F/"
+local MECHANISMS = furnishings.PATH
 local DICE_SOLVED, PAGE1_READ, LETTERS_SOLVED, THAWED, FLOOR1_REACHED, CATS_SOLVED = 23, 25, 26, 33, 34, 37
 local ROPE_TAKEN, ROPE_GIVEN, ROPE_CLIMBED, CARTOUCHE_SEEN, WALL_BROKEN = 53, 54, 55, 84, 121
 local ROPE, HAMMER = 13, 33
@@ -29,16 +29,14 @@ end
 local function at_door(up, out) return storey.point("S", hall.DOORWAY.along, up, out) end
 local function at_rope(up, out) return storey.point("SE", hall.ROPE_ALONG, up, out) end
 
-local DOOR_BOX = { at_door(1.8, 0), { 2.2, 3.5, 0.2 } }
+local DOOR_BOX, MOUSE_BOX, CRACK_BOX = furnishings.DOOR_BOX, furnishings.MOUSE_BOX, furnishings.CRACK_BOX
 local DOOR_VIEW = view { at = at_door(2.2, 0), width = 4.1, yaw = 178, pitch = 5, fov = 56 }
 local ROPE_BOX = { at_rope(3, 0.4), { 0.6, 5, 0.6 } }
 local ROPE_VIEW = view { at = at_rope(3.2, 1), width = 4.8, yaw = 128, pitch = -4, fov = 62 }
-local MOUSE_BOX = { { 4.846, storey.floor + 0.7, -6.638 }, { 0.8, 1.4, 0.8 } }
 local TRAY_VIEW = view { at = vector.add(dice.TOP, { 0, 0, -0.2 }), width = 1.55, yaw = 0, pitch = 66 }
 local BOOK_VIEW = view { at = vector.add(dice.TOP, { 0, 0, 0.3 }), width = 2, yaw = 0, pitch = 56 }
 local BOX_VIEW = view { at = furnishings.LETTER_BOX, width = 2.1, yaw = 240, pitch = 36 }
 local CRACK_VIEW = view { at = furnishings.CRACK, width = 2.1, yaw = 122, pitch = 12 }
-local CRACK_BOX = { furnishings.CRACK, { 0.6, 1.2, 1 } }
 local CUPBOARD_VIEW = view { at = furnishings.CUPBOARD, width = 2.9, yaw = 80, pitch = 12 }
 
 local function dice_lock()
@@ -74,7 +72,9 @@ return screen.set {
     },
   },
   [532] = { view = ROPE_VIEW, glide = 1.2, cinema = true, on_arrive = gimmick("Shikake2F", "NezumiKakeagaruWall") },
-  [533] = { view = ROPE_VIEW, back = 500, tap.go { to = 534, box = ROPE_BOX, padding = 30, send = floor_message "3F" } },
+  [533] = {
+    view = ROPE_VIEW, back = 500, tap.go { to = 534, box = ROPE_BOX, padding = 30, send = floor_message "3F" },
+  },
   [534] = {
     view = view { from = at_rope(4.6, 1.7), at = at_rope(10.6, -1.2), fov = 62 }, glide = 1.6, cinema = true,
     on_arrive = message.room "Agaru3F",
@@ -96,7 +96,8 @@ return screen.set {
   [572] = { view = CRACK_VIEW, back = 550, tap.take { item = 6, event = 28, box = CRACK_BOX } },
   [579] = { view = CUPBOARD_VIEW, back = 550, tap.go { to = 580, cover = "Cupboard2F" } },
   [580] = {
-    view = view { at = vector.add(furnishings.CUPBOARD, { -0.2, 0, 0.35 }), width = 1.9, yaw = 70, pitch = 12 }, back = 550,
+    view = view { at = vector.add(furnishings.CUPBOARD, { -0.2, 0, 0.35 }), width = 1.9, yaw = 70, pitch = 12 },
+    back = 550,
     on_start = message.tagged("Shoji2F", "OpenShoji"), on_leave = message.tagged("Shoji2F", "CloseHikidashi"),
     tap.take { item = 35, event = 122, cover = "Cupboard2F/Coin35", padding = 30 },
   },
@@ -114,7 +115,9 @@ return screen.set {
 
   [650] = {
     view = main_view(hall.WEST, 2), left = 500, right = 600,
-    tap.go { to = 671, cover = { MECHANISMS .. "Stand", MECHANISMS .. "LetterBox" }, once = { { LETTERS_SOLVED, 673 } } },
+    tap.go {
+      to = 671, cover = { MECHANISMS .. "Stand", MECHANISMS .. "LetterBox" }, once = { { LETTERS_SOLVED, 673 } },
+    },
     tap.go { to = 680, cover = "Cartouche" }, brazier.tap(hall.BRAZIERS[3], 660),
     tap.go { to = 655, box = { vector.add(furnishings.POT, { 0, 0.2, 0 }), { 1.1, 1.4, 1.1 } } },
   },
@@ -126,13 +129,14 @@ return screen.set {
   [671] = {
     view = view { at = vector.add(furnishings.LETTERS, { 0, 0.06, 0 }), width = 2, yaw = 240, pitch = 3 }, back = 650,
     lock.letters {
-      parts = tables.times(5, function(index) return MECHANISMS .. "Stand/Tile" .. index end),
+      parts = furnishings.TILES,
       answer = item_answers.CARTOUCHE_WORD, event = LETTERS_SOLVED, needs = { CARTOUCHE_SEEN, PAGE1_READ }, to = 672,
     },
   },
   [672] = { view = BOX_VIEW, cinema = true, on_arrive = gimmick("Shikake2F", "OpenShikakeBoxFuta") },
   [673] = {
-    view = BOX_VIEW, back = 650, tap.take { item = 5, event = 27, cover = MECHANISMS .. "LetterBox/Crystal5", padding = 30 },
+    view = BOX_VIEW, back = 650,
+    tap.take { item = 5, event = 27, cover = MECHANISMS .. "LetterBox/Crystal5", padding = 30 },
   },
   [680] = { view = view { at = furnishings.CARTOUCHE, width = 2.1, yaw = 300 }, back = 650, sees = CARTOUCHE_SEEN },
 }

@@ -1,6 +1,7 @@
 #include "room/room_component.h"
 
 #include "core/options.h"
+#include "core/play/gameplay_controller.h"
 
 namespace tarnwick {
 
@@ -21,6 +22,15 @@ Ref<Object> RoomComponent::SpawnOn(Object& parent, const Template& source, const
 
 void RoomComponent::Perform(const Ref<Object>& actor, Sequence scene) {
   if (actor) actor->Add<Component>().StartSequence(std::move(scene));
+}
+
+void RoomComponent::TransitionTo(int screenNo, std::function<void()> whileCovered) {
+  const Ref<GameplayController> gameplay = FindWithTag(Tag::kGameController)->Get<GameplayController>();
+  gameplay->StartTransition([this, gameplay, screenNo, whileCovered = std::move(whileCovered)] {
+    GoToScreen(screenNo);
+    if (whileCovered) whileCovered();
+    gameplay->EndTransitionNoCallback();
+  });
 }
 
 void RoomComponent::DescribeAction(Description& d, std::string message, std::function<Sequence()> play,

@@ -33,6 +33,9 @@ class RoomComponent : public GameComponent {
   /// goes.
   static void Perform(const Ref<Object>& actor, Sequence scene);
 
+  /// Changes the screen behind the full-screen transition.
+  void TransitionTo(int screenNo, std::function<void()> whileCovered = {});
+
   /// Lists a message that plays a sequence and then goes to a screen.
   void DescribeAction(Description& d, std::string message, std::function<Sequence()> play, int thenScreen);
 

@@ -71,7 +71,6 @@ class RoomController : public RoomComponent, public FloorSprites {
   Sequence CoMove2F();
   Sequence CoAgaru3F();
   Sequence CoClimbDown(int eventNo, int screenNo, const char* sound);
-  void TransitionTo(int screenNo, std::function<void()> whileCovered = {});
 
   static constexpr float kMadoOpenAngle = 110;
 

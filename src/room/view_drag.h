@@ -18,6 +18,10 @@ class ViewDrag : public GameComponent {
     return m_Camera->ScreenToWorld({pixel, m_ScreenPos.z - nearer});
   }
   Vec2 StartPixel() const { return Vec2(m_ScreenPos); }
+  /// By the world's x and y. The edges count.
+  static bool IsWithin(const Rect& area, Vec2 point) {
+    return glm::clamp(point, area.min, area.max) == point;
+  }
 
  private:
   /// False refuses the drag.

@@ -27,13 +27,17 @@ local function dice_tray()
       svg.at(at, -305, motifs.papyrus(GOLD, CREAM), 1.3), svg.at(-305, at, motifs.papyrus(GOLD, CREAM), 1.3, -90),
     }
   end
-  return svg.picture(size, size, { rect(0, 0, size, size, FELT), svg.at(size / 2, size / 2, svg.times(3, line_of_cells)) }, 1)
+  return svg.picture(size, size, {
+    rect(0, 0, size, size, FELT), svg.at(size / 2, size / 2, svg.times(3, line_of_cells)),
+  }, 1)
 end
 
 local function cartouche()
   return svg.picture(500, 100, {
     rect(0, 0, 500, 100, CREAM),
-    svg.row(5, 50, 50, 100, function(index) return svg.at(0, 0, signs.draw(item_answers.CARTOUCHE[index], INK, CREAM), 0.9) end),
+    svg.row(5, 50, 50, 100, function(index)
+      return svg.at(0, 0, signs.draw(item_answers.CARTOUCHE[index], INK, CREAM), 0.9)
+    end),
   }, 2)
 end
 
@@ -41,14 +45,17 @@ end
 local function senet()
   local function square(column, row)
     local dark = (column + row) % 2 == 0
+    local marked = (column * 2 + row * 3) % 5 == 0
     return {
       rect(-24, -24, 48, 48, svg.inked(dark and palette.green or CREAM, GOLD, 2.5), 3),
-      (column * 2 + row * 3) % 5 == 0 and svg.at(0, 0, motifs.rosette(dark and CREAM or palette.lapis, GOLD, palette.coral), 0.6) or "",
+      marked and svg.at(0, 0, motifs.rosette(dark and CREAM or palette.lapis, GOLD, palette.coral), 0.6) or "",
     }
   end
   return svg.picture(520, 164, {
     rect(0, 0, 520, 164, palette.lapis),
-    svg.times(3, function(row) return svg.row(10, 35, row * 50 - 18, 50, function(column) return square(column, row) end) end),
+    svg.times(3, function(row)
+      return svg.row(10, 35, row * 50 - 18, 50, function(column) return square(column, row) end)
+    end),
     motifs.wear(520, 164),
   }, 2)
 end

@@ -8,7 +8,9 @@ local tables = require "lib.tables"
 
 local BRASS, DARK_WOOD = materials.BRASS, materials.DARK_WOOD
 local FAIENCE, IVORY = materials.paint("#2E9A86", 0.9), materials.paint("#F6EAD0", 0.6)
-local CONE = { { 0, 0 }, { 0.3, 0 }, { 0.3, 0.08 }, { 0.16, 0.45 }, { 0.09, 0.72 }, { 0.15, 0.86 }, { 0.1, 0.98 }, { 0, 1 } }
+local CONE = {
+  { 0, 0 }, { 0.3, 0 }, { 0.3, 0.08 }, { 0.16, 0.45 }, { 0.09, 0.72 }, { 0.15, 0.86 }, { 0.1, 0.98 }, { 0, 1 },
+}
 local SPOOL = { { 0, 0 }, { 0.3, 0 }, { 0.3, 0.1 }, { 0.17, 0.3 }, { 0.28, 0.52 }, { 0.26, 0.62 }, { 0, 0.64 } }
 
 local games = {}
@@ -60,7 +62,9 @@ function games.round_table(options)
   local stem = { { 0.45, 0 }, { 0.4, 0.08 }, { 0.14, 0.2 }, { 0.12, 0.4 }, { 0.3, 0.52 } }
   return place.prop(options, {
     shapes.lathe { profile = stem, smooth = true, sides = 14, material = materials.PALE },
-    shapes.cylinder { radius = 0.75, height = 0.11, bevel = 0.04, sides = 26, material = DARK_WOOD, pos = { 0, 0.5, 0 } },
+    shapes.cylinder {
+      radius = 0.75, height = 0.11, bevel = 0.04, sides = 26, material = DARK_WOOD, pos = { 0, 0.5, 0 },
+    },
     shapes.disc {
       radius = 0.68, material = materials.picture("floor2/coil", 0.3), pos = { 0, 0.615, 0 }, rot = shapes.FACE_UP,
     },
@@ -102,7 +106,9 @@ function games.target(options)
         material = materials.paint(color, 0.2), rot = shapes.AXIS_FRONT,
       }
     end),
-    shapes.torus { radius = 0.72, thickness = 0.05, sides = 24, material = BRASS, rot = shapes.AXIS_FRONT, pos = { 0, 0, -0.06 } },
+    shapes.torus {
+      radius = 0.72, thickness = 0.05, sides = 24, material = BRASS, rot = shapes.AXIS_FRONT, pos = { 0, 0, -0.06 },
+    },
     dart { 0.05, 0.04, -0.1 }, dart { -0.32, 0.2, -0.1 }, dart { 0.3, -0.36, -0.1 },
   })
 end
@@ -112,7 +118,9 @@ function games.harp(options)
   local bow = outline.smooth({ { 0.6, 0.3 }, { -0.1, 0.35 }, { -0.55, 1 }, { -0.45, 1.8 }, { 0.05, 2.25 } }, 12)
   return place.prop(options, {
     shapes.block { size = { 1.2, 0.16, 0.5 }, bevel = 0.05, material = DARK_WOOD, pos = { 0.1, 0, 0 } },
-    shapes.ball { radius = { 0.62, 0.22, 0.24 }, material = materials.paint(palette.green, 0.6), pos = { 0.12, 0.33, 0 } },
+    shapes.ball {
+      radius = { 0.62, 0.22, 0.24 }, material = materials.paint(palette.green, 0.6), pos = { 0.12, 0.33, 0 },
+    },
     shapes.tube {
       path = tables.map(bow, function(point) return { point[1], point[2], 0 } end), radius = 0.075,
       material = materials.WOOD,

@@ -21,6 +21,7 @@ local storey, BRASS, CRACK = hall.storey, materials.BRASS, hall.CRACK
 local on_wall, scheme = storey.on_wall, storey.scheme
 local FIXED = C.Renderer { fixed = true }
 local BOX_ALONG, BOX_OUT, STAND, TILE_HEIGHT, TILE_PITCH = 2.8, 1, { 1.9, 1.35, 1.25 }, 0.78, 0.28
+local LETTER_COUNT = 5
 local CARTOUCHE_ALONG, CARTOUCHE_HEIGHT, CUPBOARD_ALONG = -3.1, 3.3, 2.2
 
 local furnishings = {
@@ -30,33 +31,48 @@ local furnishings = {
   CUPBOARD = storey.point("NE", CUPBOARD_ALONG, 1.25, 1.2),
   CRACK = storey.point("SE", CRACK.along, CRACK.sill + CRACK.height / 2, 0),
   POT = vector.turn({ 1.45, storey.floor + 0.62, 4.5 }, hall.WEST),
+  PATH = "ShikakeObj/Shikake2F/",
+  -- Where the blue mouse waits for the rope.
+  MOUSE_BOX = { { 4.846, storey.floor + 0.7, -6.638 }, { 0.8, 1.4, 0.8 } },
+  DOOR_BOX = { storey.point("S", hall.DOORWAY.along, 1.8, 0), { 2.2, 3.5, 0.2 } },
 }
+furnishings.CRACK_BOX = { furnishings.CRACK, { 0.6, 1.2, 1 } }
+furnishings.TILES = tables.times(LETTER_COUNT, function(index) return furnishings.PATH .. "Stand/Tile" .. index end)
 
 -- The rope-bound oval that both the letters and their clue stand in.
 local function cartouche(width, height, face)
   local rim = outline.rect(width + 0.1, height + 0.1, height / 2 + 0.04)
   return {
     shapes.extrusion { outline = rim, depth = 0.07, bevel = 0.025, material = BRASS, pos = { 0, 0, -0.02 } },
-    shapes.extrusion { outline = outline.rect(width, height, height / 2 - 0.01), depth = 0.02, material = face, pos = { 0, 0, -0.05 } },
-    shapes.box { size = { 0.06, height + 0.16, 0.09 }, bevel = 0.025, material = BRASS, pos = { width / 2 + 0.07, 0, -0.02 } },
+    shapes.extrusion {
+      outline = outline.rect(width, height, height / 2 - 0.01), depth = 0.02, material = face, pos = { 0, 0, -0.05 },
+    },
+    shapes.box {
+      size = { 0.06, height + 0.16, 0.09 }, bevel = 0.025, material = BRASS, pos = { width / 2 + 0.07, 0, -0.02 },
+    },
   }
 end
 
 local function letter_tile(index)
-  return { name = "Tile" .. index, shapes.box { size = { 0.24, 0.28, 0.04 }, bevel = 0.018, material = materials.CREAM } }
+  return {
+    name = "Tile" .. index, shapes.box { size = { 0.24, 0.28, 0.04 }, bevel = 0.018, material = materials.CREAM },
+  }
 end
 
 furnishings.letter_box = on_wall("SW", BOX_ALONG, 0, BOX_OUT, {
   {
     name = "Stand", FIXED,
-    shapes.block { size = { STAND[1] + 0.2, 0.2, STAND[3] + 0.16 }, bevel = 0.05, material = materials.stone(scheme.trim) },
+    shapes.block {
+      size = { STAND[1] + 0.2, 0.2, STAND[3] + 0.16 }, bevel = 0.05, material = materials.stone(scheme.trim),
+    },
     shapes.block { size = STAND, bevel = 0.04, cell = 0.2, material = materials.stone "#4C8660" },
     shapes.block {
       size = { STAND[1] + 0.2, 0.14, STAND[3] + 0.16 }, bevel = 0.05, material = materials.stone(scheme.trim),
       pos = { 0, STAND[2] - 0.13, 0 },
     },
     place.at({ 0, TILE_HEIGHT, -STAND[3] / 2 }, {
-      cartouche(1.6, 0.38, materials.LAPIS), place.at({ 0, 0, -0.07 }, place.row(5, TILE_PITCH, letter_tile)),
+      cartouche(1.6, 0.38, materials.LAPIS),
+      place.at({ 0, 0, -0.07 }, place.row(LETTER_COUNT, TILE_PITCH, letter_tile)),
     }),
   },
   storage.chest {
@@ -84,16 +100,23 @@ local cupboard = on_wall("NE", CUPBOARD_ALONG, 0, 0.7, storage.cupboard {
   name = "Cupboard2F", tag = "Shoji2F", sliding = true, trim = materials.paint(scheme.main, 0.2), FIXED,
   left = { name = "Door" },
   C.ShojiController { m_Shoji1Obj = "Door", m_OpenPos1 = { -DOOR_REST.x - 0.06, DOOR_REST.y, DOOR_REST.z } },
-  shapes.block { size = { 0.5, 0.06, 0.4 }, bevel = 0.025, material = materials.cloth "#9A3434", pos = { -0.48, 1.31, 0.05 } },
+  shapes.block {
+    size = { 0.5, 0.06, 0.4 }, bevel = 0.025, material = materials.cloth "#9A3434", pos = { -0.48, 1.31, 0.05 },
+  },
   { name = "Coin35", pos = { -0.48, 1.56, 0.05 }, rot = { 18, 0, 0 }, scale = 0.42, items.model(35) },
-  place.at({ -0.5, 0.4, 0 }, place.row(3, 0.26, function(index) return games.piece { spool = index == 2, scale = 0.36 } end)),
-  vessels.ewer { pos = { -0.7, 2.3, 0 }, scale = 0.6, glaze = "lapis" }, furniture.scrolls { pos = { 0.5, 2.3, 0 }, rot = -15 },
+  place.at({ -0.5, 0.4, 0 }, place.row(3, 0.26, function(index)
+    return games.piece { spool = index == 2, scale = 0.36 }
+  end)),
+  vessels.ewer { pos = { -0.7, 2.3, 0 }, scale = 0.6, glaze = "lapis" },
+  furniture.scrolls { pos = { 0.5, 2.3, 0 }, rot = -15 },
 })
 
 furnishings.objects = {
   clue, cupboard,
   { name = "Pot21", pos = furnishings.POT, rot = { 0, hall.WEST, 0 }, items.model(21) },
-  on_wall("SE", CRACK.along, CRACK.sill + 0.3, -0.35, { name = "Crystal6", rot = { 15, 20, 0 }, scale = 0.55, items.model(6) }),
+  on_wall("SE", CRACK.along, CRACK.sill + 0.3, -0.35, {
+    name = "Crystal6", rot = { 15, 20, 0 }, scale = 0.55, items.model(6),
+  }),
 }
 
 -- Loose stones plug the niche, and the crack runs over them.
@@ -105,7 +128,9 @@ furnishings.crack = on_wall("SE", CRACK.along, CRACK.sill + CRACK.height / 2, 0,
       material = materials.stone(scheme.wall),
     }),
   },
-  { name = "Crack2F", shapes.panel { size = 1.2, material = materials.picture "floor2/crack", pos = { 0, 0, -0.155 } } },
+  {
+    name = "Crack2F", shapes.panel { size = 1.2, material = materials.picture "floor2/crack", pos = { 0, 0, -0.155 } },
+  },
 })
 
 furnishings.ice = on_wall("S", hall.DOORWAY.along, 0, 0.55, {
@@ -124,7 +149,9 @@ furnishings.rope = on_wall("SE", hall.ROPE_ALONG, ROPE_TOP, 0.4, {
     path = tables.times(12, function(i) return { 0.04 * vector.sin(i * 95), (1 - i) * 0.6, 0 } end), radius = 0.075,
     material = HEMP,
   },
-  tables.times(8, function(i) return shapes.ball { radius = { 0.15, 0.12, 0.15 }, sides = 8, material = HEMP, pos = { 0, -i * 0.82, 0 } } end),
+  tables.times(8, function(i)
+    return shapes.ball { radius = { 0.15, 0.12, 0.15 }, sides = 8, material = HEMP, pos = { 0, -i * 0.82, 0 } }
+  end),
 })
 
 return furnishings

@@ -39,7 +39,8 @@ local HOLE = { from = 2.3, to = 4.7, out = 2.1 }
 local LAMP_HEIGHT = 5.1
 
 local function hole_corners()
-  return tables.map({ { HOLE.from, -0.2 }, { HOLE.to, -0.2 }, { HOLE.to, HOLE.out }, { HOLE.from, HOLE.out } }, function(at)
+  local corners = { { HOLE.from, -0.2 }, { HOLE.to, -0.2 }, { HOLE.to, HOLE.out }, { HOLE.from, HOLE.out } }
+  return tables.map(corners, function(at)
     local point = storey.point("SE", at[1], 0, at[2])
     return { point[1], point[3] }
   end)
@@ -57,9 +58,13 @@ local function lamp(yaw, right, ahead)
   }, LAMP_HEIGHT)
 end
 
-local function banner(side, along) return on_wall(side, along, 4.8, 0, textiles.banner { scheme = scheme, width = 0.95 }) end
+local function banner(side, along)
+  return on_wall(side, along, 4.8, 0, textiles.banner { scheme = scheme, width = 0.95 })
+end
 
-local function cushion(x, z, color, yaw) return textiles.cushion { color = color, pos = { x, 0, z }, rot = yaw, scale = 0.8 } end
+local function cushion(x, z, color, yaw)
+  return textiles.cushion { color = color, pos = { x, 0, z }, rot = yaw, scale = 0.8 }
+end
 
 local function large_pieces()
   return {
@@ -71,12 +76,13 @@ end
 local function rubble()
   local roll, colors = random.new(22), palette.schemes.floor3.tiles
   return tables.times(26, function(index)
-    local size = index <= 8 and roll(0.6, 1) or roll(0.15, 0.4)
+    local is_slab = index <= 8
+    local size = is_slab and roll(0.6, 1) or roll(0.15, 0.4)
     local side = index % 3 == 0 and 1 or -1
     return shapes.box {
       size = { size, size * 0.4, size * roll(0.7, 1) }, bevel = 0.05, worn = 0.8,
       material = materials.vary(materials.stone(tables.cycle(colors, index)), roll),
-      pos = { side * roll(0.75, side > 0 and 1.1 or 1.8), size * roll(0.12, 0.4), -roll(0.4, index <= 8 and 1.3 or 2.6) },
+      pos = { side * roll(0.75, side > 0 and 1.1 or 1.8), size * roll(0.12, 0.4), -roll(0.4, is_slab and 1.3 or 2.6) },
       rot = { roll(-25, 25), roll(0, 90), roll(-25, 25) },
     }
   end)
@@ -87,7 +93,8 @@ local function broken_edge()
   local roll, width = random.new(5), HOLE.to - HOLE.from
   local function chunk()
     return shapes.box {
-      size = { roll(0.5, 0.7), 0.52, roll(0.3, 0.5) }, bevel = 0.06, rot = { roll(-10, 10), roll(-18, 18), roll(-8, 8) },
+      size = { roll(0.5, 0.7), 0.52, roll(0.3, 0.5) }, bevel = 0.06,
+      rot = { roll(-10, 10), roll(-18, 18), roll(-8, 8) },
       material = materials.shadowless(materials.vary(materials.stone(scheme.wall), roll, 0.15)),
     }
   end
@@ -113,17 +120,23 @@ local west = {
   on_wall("SW", 2.8, 3.75, 0, games.target {}),
   seen(hall.WEST, -0.3, 3.7, textiles.rug { scheme = scheme, radius = 1.5 }),
   seen(hall.WEST, 1.45, 4.5, games.round_table {}),
-  seen(hall.WEST, -0.5, 3.8, { cushion(-0.9, 0.2, palette.coral, 20), games.top { pos = { 0.3, 0.04, -0.5 }, rot = 30 } }),
+  seen(hall.WEST, -0.5, 3.8, {
+    cushion(-0.9, 0.2, palette.coral, 20), games.top { pos = { 0.3, 0.04, -0.5 }, rot = 30 },
+  }),
   on_wall("NW", -1.9, 0, 1, plants.reeds { glaze = "lapis", scale = 0.8 }),
   seen(hall.WEST, -2.15, 4.2, vessels.amphora { glaze = "teal", scale = 0.75 }),
 }
 
 local north = {
   lamp(0, -1.9, 5.6), lamp(0, 1.9, 5.6), banner("N", -3.4), banner("N", 3.4),
-  on_wall("N", 0, 3.75, 0, furniture.frame { picture = "floor2/senet", size = { 4.2, 1.3 }, material = materials.LAPIS }),
+  on_wall("N", 0, 3.75, 0, furniture.frame {
+    picture = "floor2/senet", size = { 4.2, 1.3 }, material = materials.LAPIS,
+  }),
   on_wall("N", 0, 2.6, 0.02, emblems.winged_sun { scheme = scheme, scale = 0.7 }),
   seen(hall.NORTH, 0, 4.3, textiles.carpet { scheme = scheme, length = 5.2 }),
-  seen(hall.NORTH, 1.35, 4.6, { games.senet_table { rot = -32, scale = 0.85 }, cushion(0.1, -1.15, palette.lapis, -30) }),
+  seen(hall.NORTH, 1.35, 4.6, {
+    games.senet_table { rot = -32, scale = 0.85 }, cushion(0.1, -1.15, palette.lapis, -30),
+  }),
   on_wall("N", 3.1, 0, 1.2, games.harp { rot = 10 }),
   on_wall("N", -3.1, 0, 1.1, plants.palm { glaze = "lapis", scale = 0.8 }),
 }
@@ -133,11 +146,17 @@ local east = {
   on_wall("NE", 2.2, 3.9, 0, furniture.frame { picture = "painting/floor2/garden", size = { 2, 1.6 } }),
   on_wall("SE", -3.4, 3.8, 0, {
     shapes.disc { radius = 0.85, material = materials.picture("floor2/coil", 0.3), pos = { 0, 0, -0.08 } },
-    shapes.torus { radius = 0.87, thickness = 0.08, sides = 28, material = materials.BRASS, rot = shapes.AXIS_FRONT, pos = { 0, 0, -0.06 } },
+    shapes.torus {
+      radius = 0.87, thickness = 0.08, sides = 28, material = materials.BRASS, rot = shapes.AXIS_FRONT,
+      pos = { 0, 0, -0.06 },
+    },
   }),
   seen(hall.EAST, 0.1, 3.7, {
     shapes.block { size = { 3, 0.05, 2.4 }, bevel = 0.02, material = materials.cloth(palette.lapis) },
-    shapes.panel { size = { 2.8, 2.2 }, uv = { 0, 0, 0.4, 1 }, material = materials.picture "floor2/senet", pos = { 0, 0.055, 0 }, rot = shapes.FACE_UP },
+    shapes.panel {
+      size = { 2.8, 2.2 }, uv = { 0, 0, 0.4, 1 }, material = materials.picture "floor2/senet",
+      pos = { 0, 0.055, 0 }, rot = shapes.FACE_UP,
+    },
     place.at({ -1.05, 0.05, 0.6 }, large_pieces()), games.piece { large = true, pos = { 1, 0.05, -0.1 }, scale = 1.1 },
     games.piece { large = true, spool = true, pos = { 0.35, 0.05, -0.75 } },
   }),
@@ -149,7 +168,9 @@ local south_east = {
   on_wall("SE", hall.ROPE_ALONG, 0, 0, rubble()),
   seen(hall.SOUTH_EAST, 0.2, 3.9, textiles.rug { scheme = scheme, radius = 1.4 }),
   seen(hall.SOUTH_EAST, -2, 4.4, large_pieces()),
-  seen(hall.SOUTH_EAST, 1.9, 3.8, { vessels.basket { fruit = palette.gold, scale = 0.85 }, games.top { pos = { -0.8, 0, -0.5 } } }),
+  seen(hall.SOUTH_EAST, 1.9, 3.8, {
+    vessels.basket { fruit = palette.gold, scale = 0.85 }, games.top { pos = { -0.8, 0, -0.5 } },
+  }),
   on_wall("S", 2.4, 0, 0.7, furniture.bench { color = palette.green }),
 }
 
@@ -157,7 +178,9 @@ local function quarter(name, dressing) return { name = name, C.Renderer { fixed 
 
 hall.area = storey.area {
   sky = "#8C94AC", ground = "#948068",
-  sees = { { area = "floor3", center = storey.point("SE", hall.ROPE_ALONG, storey.height, 1), size = { 3.2, 0.6, 3.2 } } },
+  sees = {
+    { area = "floor3", center = storey.point("SE", hall.ROPE_ALONG, storey.height, 1), size = { 3.2, 0.6, 3.2 } },
+  },
 }
 
 hall.scenery = {

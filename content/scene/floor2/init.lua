@@ -13,7 +13,8 @@ return {
     {
       name = "Shikake2F", tag = "Shikake2F", furnishings.letter_box, furnishings.rope,
       C.QuorShikake2F {
-        m_ShikakeBoxFutaObj = "LetterBox/Hinge/Lid", m_SetItemRopeObj = "Rope", m_CharaNezumiBluePrefab = "Chara/NezumiBlue",
+        m_ShikakeBoxFutaObj = "LetterBox/Hinge/Lid", m_SetItemRopeObj = "Rope",
+        m_CharaNezumiBluePrefab = "Chara/NezumiBlue",
       },
     },
     { name = "ShikakeIceWall", furnishings.ice, C.QuorShikakeIceWall { m_2FIceWallObj = "IceWall2F" } },

@@ -74,9 +74,7 @@ bool VornColorParts::BeginDragProc() {
 void VornColorParts::OnDrag(Vec2 pointer) { Self().SetPosition(PointUnder(pointer, kLift)); }
 
 void VornColorParts::EndDragProc() {
-  const Vec2 point = Self().Position();
-  const Rect& area = GetGrid().dropArea;
-  glm::clamp(point, area.min, area.max) == point ? SetParts() : ModosuTaiki();
+  IsWithin(GetGrid().dropArea, Self().Position()) ? SetParts() : ModosuTaiki();
 }
 
 void VornColorParts::InitParts() {

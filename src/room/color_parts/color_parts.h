@@ -15,8 +15,8 @@ class VornColorParts : public ViewDrag {
     int width;  ///< Of the outline, in cells.
     Rect dropArea;
     std::array<float, 4> x, y;  ///< Of each column and row.
-    std::array<float, 3> columnEdges,
-        rowEdges;  ///< The least x and y that still count for each but the last.
+    /// The least x and y that still count for each but the last.
+    std::array<float, 3> columnEdges, rowEdges;
   };
 
   VornColorParts() : ViewDrag(VornShikakeColorParts::kScreenNo) {}

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/play/gameplay_controller.h"
 #include "engine/base/log.h"
 #include "room/color_parts/color_parts.h"
 
@@ -47,8 +46,8 @@ void VornShikakeColorParts::Describe(Description& d) {
   d.Message(METHOD(DispSetItemCoin));
   d.Message("UnDispSetItemCoin", [this] { m_SetItemCoinObj->SetActive(false); });
   d.Message("MoveUpRift", [this] { StartSequence(CoMoveUpRift()); });
-  d.Message("MoveUpRiftAgain", [this] { ChangeFloor(kUpperScreenNo); });
-  d.Message("Move4FTo3F", [this] { ChangeFloor(kLowerScreenNo); });
+  d.Message("MoveUpRiftAgain", [this] { TransitionTo(kUpperScreenNo); });
+  d.Message("Move4FTo3F", [this] { TransitionTo(kLowerScreenNo); });
   LeadsTo(d, {kScreenNo, kSolvedScreenNo, kBehindSakuScreenNo, kLowerScreenNo, kUpperScreenNo});
 }
 
@@ -120,18 +119,9 @@ Sequence VornShikakeColorParts::CoMoveUpRift() {
   MoveTo(*FindWithTag(Tag::kMainCamera), Axis::Y, 26.58918f, kRiftSeconds);
   MoveTo(*m_RiftObj, Axis::Y, 25.36f, kRiftSeconds);
   co_await Seconds(kRiftSeconds);
-  ChangeFloor(kUpperScreenNo, [this] {
+  TransitionTo(kUpperScreenNo, [this] {
     m_RiftObj.PutBack();
     m_Rift4FObj->SetActive(true);
-  });
-}
-
-void VornShikakeColorParts::ChangeFloor(int screenNo, std::function<void()> whileCovered) {
-  const Ref<GameplayController> gameplay = FindWithTag(Tag::kGameController)->Get<GameplayController>();
-  gameplay->StartTransition([=, this] {
-    whileCovered();
-    GoToScreen(screenNo);
-    gameplay->EndTransitionNoCallback();
   });
 }
 

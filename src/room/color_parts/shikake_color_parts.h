@@ -23,8 +23,8 @@ class VornShikakeColorParts : public QuorShikake {
   void CheckKaijo();
   void LogBoard() const;
 
-  std::array<int, kSide * kSide>
-      setStatus{};                            ///< Each cell's colour, by rows from the top and the largest x.
+  /// Each cell's colour, by rows from the top and the largest x.
+  std::array<int, kSide * kSide> setStatus{};
   std::array<bool, kPartCount> onSet{};       ///< Whether each piece lies on the board.
   std::array<int, kPartCount> taikiStatus{};  ///< The slot in which each piece waits.
   /// The first three slots are on the right door.
@@ -44,8 +44,6 @@ class VornShikakeColorParts : public QuorShikake {
   void OpenSaku();
   void DispSetItemCoin();
   Sequence CoMoveUpRift();
-  void ChangeFloor(
-      int screenNo, std::function<void()> whileCovered = [] {});
 
   Ref<Object> m_HirakiLObj, m_HirakiRObj;
   Ref<Object> m_SetItemCoinObj;

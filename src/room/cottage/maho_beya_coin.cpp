@@ -8,8 +8,9 @@ constexpr float kRestHeight = 0.00625f;
 constexpr Vec3 kCoinPos[] = {{0.031235f, kRestHeight, 0.168062f},  {-0.006958f, kRestHeight, 0.234213f},
                              {-0.045148f, kRestHeight, 0.300362f}, {-0.083339f, kRestHeight, 0.366511f},
                              {-0.12153f, kRestHeight, 0.432658f},  {-0.159721f, kRestHeight, 0.498807f}};
-constexpr PickAndSwap::Style kStyle{
-    kEmptySlot, {0.008f, 0.0455f - kRestHeight, 0.008f}, {0.008f, 0.122f - kRestHeight, 0.008f}, false};
+constexpr PickAndSwap::Style kStyle{.empty = kEmptySlot,
+                                    .lift = {0.008f, 0.0455f - kRestHeight, 0.008f},
+                                    .overLift = {0.008f, 0.122f - kRestHeight, 0.008f}};
 constexpr Hinge kHatch{"OpenHatch", 192, {0, 110, 0}, {0, 0, 0}, "PlayOpenKamadoSound"};
 
 void SaveCoinStatus() { GameRecord::Store(Const::PlayerPrefsKey::CoinStatus); }

@@ -12,12 +12,6 @@ void QuorShikakeBoxScreen::OnBoxScreen() {
   Gimmick(QuorShikake1F::kName)->Send("OpenShikakeBoxSokoFuta");
 }
 
-void QuorShikakeBoxScreen::Take(int itemNo, int eventNo) {
-  SaveEvent(eventNo);
-  SendToInventory("GetItem", itemNo);
-  SendToAll(Tag::kGetItemController, "UnDispGetItem", itemNo);
-}
-
 void QuorShikakeBoxScreen::OnDestroy() {
   if (m_OnOpenSokoFuta) Gimmick(QuorShikake1F::kName)->Send("ModosuShikakeBoxSokoFuta");
 }

@@ -11,10 +11,6 @@ constexpr Rect kOutline{{6.015f, 2.185f}, {6.055f, 2.25f}};
 constexpr Vec3 kInOutline{6.03f, 2.22f, -7.88f};
 constexpr int kSolvedScreen = 722;
 
-bool IsWithin(const Rect& rect, Vec3 point) {
-  return glm::clamp(Vec2(point), rect.min, rect.max) == Vec2(point);
-}
-
 }  // namespace
 
 void QuorItemPlate::Describe(Description& d) {
@@ -27,8 +23,10 @@ void QuorItemPlate::InitProc() {
   Self().SetPosition(IsEventSet(Event::kStelePlateSlid) ? kInOutline : m_StartPosition);
 }
 
-void QuorItemPlate::OnDrag(Vec2 pointer) {
-  if (const Vec3 point = PointUnder(pointer); IsWithin(kPlay, point)) Self().SetPosition(point);
+void QuorItemPlate::OnDrag(Vec2 pointer) { Self().SetPosition(SetIdoSeigenPos(PointUnder(pointer))); }
+
+Vec3 QuorItemPlate::SetIdoSeigenPos(Vec3 position) const {
+  return IsWithin(kPlay, position) ? position : Self().Position();
 }
 
 void QuorItemPlate::EndDragProc() {

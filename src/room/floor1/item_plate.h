@@ -17,6 +17,7 @@ class QuorItemPlate : public ViewDrag {
   void InitProc();
   void OnDrag(Vec2 pointer) override;
   void EndDragProc() override;
+  Vec3 SetIdoSeigenPos(Vec3 position) const;
 
   Vec3 m_StartPosition{0};
 };

@@ -8,7 +8,8 @@ namespace {
 using Layout = QuorShikakeSaikoro::Layout;
 
 constexpr int kNone = QuorShikakeSaikoro::NARABIKAE_OBJ_NASHI;
-constexpr int kCells = std::tuple_size_v<Layout>;
+constexpr int kSide = 3;
+constexpr int kCells = kSide * kSide;
 constexpr Layout kStart{5, 2, kNone, 4, 1, kNone, 3, 0, kNone};
 /// One of the five layouts that add up.
 constexpr Layout kSolution{2, 0, kNone, 1, kNone, 4, kNone, 5, 3};
@@ -16,8 +17,10 @@ constexpr std::array kRowSums{4, 7, 10};
 constexpr std::array kColumnSums{5, 7, 9};
 
 constexpr float kRestHeight = 0.0322f;
-constexpr PickAndSwap::Style kStyle{
-    kNone, {0, 0.1585f - kRestHeight, 0}, {0, 0.2189f - kRestHeight, 0}, true};
+constexpr PickAndSwap::Style kStyle{.empty = kNone,
+                                    .lift = {0, 0.1585f - kRestHeight, 0},
+                                    .overLift = {0, 0.2189f - kRestHeight, 0},
+                                    .hoversOverEmptyCell = true};
 constexpr float kOpenPlateZ = 10.945f;
 constexpr int kOpenPlateScreen = 613;
 
@@ -26,7 +29,7 @@ constexpr int kOpenPlateScreen = 613;
 Vec3 QuorShikakeSaikoro::CellPosition(int cell) {
   constexpr std::array kColumnX{-0.185069f, 0.0f, 0.185069f};
   constexpr std::array kRowZ{0.18511f, 0.0f, -0.185069f};
-  return {kColumnX[cell % 3], kRestHeight, kRowZ[cell / 3]};
+  return {kColumnX[cell % kSide], kRestHeight, kRowZ[cell / kSide]};
 }
 
 void QuorShikakeSaikoro::Describe(Description& d) {
@@ -63,10 +66,7 @@ QuorShikakeSaikoroScreen::QuorShikakeSaikoroScreen()
 void QuorShikakeSaikoroScreen::Describe(Description& d) {
   CloseUp::Describe(d);
   DescribeArrival(d);
-  DescribeButtons(d, kCells, [this](int cell) {
-    if (m_Dice.MoveFor(cell) != PickAndSwap::Move::None && BeginPress())
-      m_Move = StartSequence(ButtonProc(cell));
-  });
+  DescribeButtons(d, kCells, [this](int cell) { ButtonProc(cell); });
   d.Message(METHOD(OnOKButton));
 }
 
@@ -89,7 +89,11 @@ void QuorShikakeSaikoroScreen::OnDisable() {
   EndPress();
 }
 
-Sequence QuorShikakeSaikoroScreen::ButtonProc(int cell) {
+void QuorShikakeSaikoroScreen::ButtonProc(int cell) {
+  if (m_Dice.MoveFor(cell) != PickAndSwap::Move::None && BeginPress()) m_Move = StartSequence(CoTap(cell));
+}
+
+Sequence QuorShikakeSaikoroScreen::CoTap(int cell) {
   const bool rearranges = PickAndSwap::Rearranges(m_Dice.MoveFor(cell));
   PlaySound("PlayButtonTapSound");
   co_await m_Dice.Tap(cell);
@@ -106,12 +110,12 @@ void QuorShikakeSaikoroScreen::OnOKButton() {
 }
 
 bool QuorShikakeSaikoroScreen::CheckKaijo() const {
-  std::array<int, 3> rows{}, columns{};
+  std::array<int, kSide> rows{}, columns{};
   for (int cell = 0; cell < kCells; ++cell) {
     const int die = shikakeNarabikae9Pass[cell];
     const int pips = die == kNone ? 0 : die + 1;
-    rows[cell / 3] += pips;
-    columns[cell % 3] += pips;
+    rows[cell / kSide] += pips;
+    columns[cell % kSide] += pips;
   }
   return rows == kRowSums && columns == kColumnSums;
 }

@@ -44,7 +44,8 @@ class QuorShikakeSaikoroScreen : public CloseUp<QuorShikakeSaikoro> {
  private:
   void Awake() override;
   void OnDisable() override;
-  Sequence ButtonProc(int cell);
+  void ButtonProc(int cell);
+  Sequence CoTap(int cell);
   void OnOKButton();
   bool CheckKaijo() const;
 

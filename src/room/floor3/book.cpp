@@ -69,7 +69,8 @@ void QuorShikakeBook::TapBook(int buttonNo, onTapBookComplete callback) {
 Sequence QuorShikakeBook::CoTapBook(int buttonNo, onTapBookComplete callback) {
   const bool rearranges = PickAndSwap::Rearranges(m_Books.MoveFor(buttonNo));
   co_await m_Books.Tap(buttonNo);
-  callback(rearranges && CheckKaijo());
+  const bool newOrderMatched = rearranges && CheckKaijo();
+  callback(rearranges && MatchedOrders() == kOrders, newOrderMatched);
 }
 
 bool QuorShikakeBook::CheckKaijo() {
@@ -95,9 +96,9 @@ void QuorShikakeBookScreen::ButtonProc(int buttonNo) {
   if (BeginLockedPress()) Mechanism().TapBook(buttonNo, Callback(&QuorShikakeBookScreen::TapBookCallback));
 }
 
-void QuorShikakeBookScreen::TapBookCallback(bool newOrderMatched) {
+void QuorShikakeBookScreen::TapBookCallback(bool allMatched, bool newOrderMatched) {
   SetCheckImage();
-  if (QuorShikakeBook::MatchedOrders() == QuorShikakeBook::kOrders) return Solve();
+  if (allMatched) return Solve();
   if (newOrderMatched) PlaySound("PlayUnlockKeySound");
   EndLockedPress();
 }

@@ -16,7 +16,8 @@ class QuorShikakeBook : public QuorShikake {
   static constexpr int kBooks = 7;
   static constexpr int kOrders = 3;
 
-  using onTapBookComplete = std::function<void(bool newOrderMatched)>;
+  /// Only a swap is judged: after a lift or a put-down both are false.
+  using onTapBookComplete = std::function<void(bool allMatched, bool newOrderMatched)>;
 
   static int MatchedOrders();
 
@@ -52,7 +53,7 @@ class QuorShikakeBookScreen : public CloseUp<QuorShikakeBook> {
   void Start() override;
   void OnDestroy() override { Mechanism().ModosuPickUpObject(); }
   void ButtonProc(int buttonNo);
-  void TapBookCallback(bool newOrderMatched);
+  void TapBookCallback(bool allMatched, bool newOrderMatched);
   void SetCheckImage() { m_Marks.ShowCount(QuorShikakeBook::MatchedOrders()); }
 
   GuideMarks m_Marks;

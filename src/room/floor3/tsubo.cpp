@@ -106,9 +106,7 @@ void QuorShikakePickUpTsuboScreen::Awake() {
 void QuorShikakePickUpTsuboScreen::OnTsuboButton() {
   if (IsEventSet(Event::kHammerTaken)) return;
   if (!std::exchange(m_OnPickUp, true)) return TipPot();
-  SaveEvent(Event::kHammerTaken);
-  SendToInventory("GetItem", Item::kHammer);
-  SendToAll(Tag::kGetItemController, "UnDispGetItem", Item::kHammer);
+  Take(Item::kHammer, Event::kHammerTaken);
   ModosuTsubo();
 }
 

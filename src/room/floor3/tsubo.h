@@ -4,6 +4,7 @@
 
 #include "room/close_up.h"
 #include "room/shikake.h"
+#include "room/stash_screen.h"
 
 namespace tarnwick {
 
@@ -43,7 +44,7 @@ class QuorShikakeSetTsuboScreen : public CloseUp<QuorShikakeSetTsubo> {
 };
 
 /// The pot on top of the bookshelf: one tap tips it, the next takes the hammer from under it.
-class QuorShikakePickUpTsuboScreen : public GameComponent {
+class QuorShikakePickUpTsuboScreen : public StashScreen {
  public:
   static constexpr char kPot[] = "ShikakeObj/Shikake3F/quor_3f_tsubo_hammer";
   static constexpr Vec3 kTippedPosition{9.85f, 19.815f, -2.343f};

@@ -10,8 +10,8 @@ using enum BasementLight;
 
 constexpr char kSlideBox[] = "ShikakeObj/ShikakeB1F/quor_b1f_shikake_slider_box";
 constexpr std::array kDialAngles{120.0f, -60.0f, -120.0f};
+constexpr int kLightingPages = 3;
 
-template <class PageLight>
 std::vector<PageLight> AfterLighting(std::vector<PageLight> later) {
   later.insert(later.begin(), {{0, DarkSpot2}, {1, DarkSpot2}, {2, Lit}});
   return later;
@@ -23,7 +23,7 @@ LightFirstHint::LightFirstHint(std::vector<PageLight> laterLights)
     : BasementPages(AfterLighting(std::move(laterLights))) {}
 
 void LightFirstHint::BackUpGameObjectState() {
-  m_PageNo = m_StartPageNo = IsEventSet(Event::kTorchInHolder) ? 3 : 0;
+  m_PageNo = m_StartPageNo = IsEventSet(Event::kTorchInHolder) ? kLightingPages : 0;
 }
 
 void QuorAnswer65::BackUpGameObjectState() { m_Backup.Keep(*FindInRoom(kSlideBox)); }

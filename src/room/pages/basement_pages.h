@@ -11,15 +11,15 @@ namespace tarnwick {
 
 enum class BasementLight { Lit, DarkSpot1, DarkSpot2 };
 
+struct PageLight {
+  int pageNo;
+  BasementLight light;
+};
+
 /// Pages that light or darken the basement as they need it, and leave it as the torch has it.
 template <class Pages>
 class BasementPages : public PosedPages<Pages> {
  protected:
-  struct PageLight {
-    int pageNo;
-    BasementLight light;
-  };
-
   /// Pages without an entry keep the light of the last one shown.
   explicit BasementPages(std::vector<PageLight> lights) : m_Lights(std::move(lights)) {}
 

@@ -31,9 +31,10 @@ void QuorAnswer6::BackUpGameObjectState() { Borrow<QuorShikake4F>(); }
 // Every other page turns one more dial; the last raises the lifts.
 void QuorAnswer6::SetObjectState() {
   constexpr int kLiftsPage = 11;
+  constexpr float kStopDegrees = 60;
   const QuorShikake4F& door = Mechanism<QuorShikake4F>();
   for (int i = 0; i < QuorShikake4F::kLifts; ++i) {
-    SetAngle(door.Dial(i), Axis::Y, m_PageNo > 2 * i ? 60 * QuorShikake4F::kAnswerStops[i] : 0);
+    SetAngle(door.Dial(i), Axis::Y, m_PageNo > 2 * i ? kStopDegrees * QuorShikake4F::kAnswerStops[i] : 0);
     const int level = m_PageNo >= kLiftsPage ? QuorShikake4F::kAnswerLevels[i] : 0;
     SetCoordinate(door.Rift(i), Axis::Y, QuorShikake4F::kTakasaPos[level]);
   }
@@ -95,10 +96,11 @@ void QuorAnswer85::SetObjectState() {
 void QuorAnswer93::BackUpGameObjectState() {
   constexpr Color CONST_OFF_COLOR = Color::Bytes(84, 84, 84);
   constexpr Color CONST_ON_COLOR = kWhite;
+  constexpr int kHours = 12;
   constexpr std::array kHoursInFlower{1, 2, 4, 6, 9, 12};
   Object& floor = Borrow<QuorShikake4F>().Self();
   floor.Send("UnDispButtonGrp");
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < kHours; ++i) {
     const Ref<Object> button =
         floor.Find(Numbered("quor_4f_shikake_tsubo_button/quor_4f_shikake_tsubo_button", i));
     button->Get<Renderer>()->SetColor(std::ranges::count(kHoursInFlower, i + 1) ? CONST_ON_COLOR
@@ -110,8 +112,9 @@ void QuorAnswer104::BackUpGameObjectState() { Borrow<QuorShikakeMahoBeyaCoin>().
 
 void QuorHint117::BackUpGameObjectState() {
   constexpr int kShownBrazier = 4;
+  constexpr float kThirdFloorBottom = 17, kThirdFloorTop = 24.5f;
   const float height = FindWithTag(Tag::kMainCamera)->LocalPosition().y;
-  const bool onThirdFloor = height >= 17 && height <= 24.5f;
+  const bool onThirdFloor = height >= kThirdFloorBottom && height <= kThirdFloorTop;
   if (!onThirdFloor) m_EffHibachiFireObj = Mechanism<QuorShikakeHibachi>().CreateFire(kShownBrazier);
 }
 

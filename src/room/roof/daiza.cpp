@@ -67,6 +67,11 @@ void QuorShikakeDaiza::DispSetItem(int offering) {
   m_SetItemObj[offering]->SetActive(true);
 }
 
+void QuorShikakeDaiza::DispEffJingi() {
+  for (int i = 0; i < std::ssize(kOfferings); ++i)
+    m_EffJingiObj[i] = Spawn(m_EffJingiPrefab, {kOfferings[i].glow, kFacingUp});
+}
+
 void QuorShikakeDaiza::DeleteEffJingi() {
   for (Ref<Object>& glow : m_EffJingiObj) Remove(glow);
 }
@@ -77,8 +82,7 @@ void QuorShikakeDaiza::DispEffYobuNezumiKun() {
 
 // The offerings glow, the view climbs the antenna, and it calls twice.
 Sequence QuorShikakeDaiza::CoYobuNezumiKunO() {
-  for (int i = 0; i < std::ssize(kOfferings); ++i)
-    m_EffJingiObj[i] = Spawn(m_EffJingiPrefab, {kOfferings[i].glow, kFacingUp});
+  DispEffJingi();
   SendTo(Tag::kAudioMixerController, "FadeOutMusic");
   co_await Seconds(2);
   TurnBy(*FindWithTag(Tag::kMainCamera), {-26.8f, 0, 0}, 2);

@@ -21,6 +21,7 @@ class QuorShikakeDaiza : public QuorShikake {
 
  private:
   void InitProc() override;
+  void DispEffJingi();
   void DeleteEffJingi();
   void CreateMahoHoki();
   void DispEffYobuNezumiKun();

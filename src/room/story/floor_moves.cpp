@@ -1,4 +1,3 @@
-#include "core/play/gameplay_controller.h"
 #include "room/floor2/shikake_2f.h"
 #include "room/room_controller.h"
 
@@ -43,15 +42,6 @@ Sequence RoomController::CoAgaru3F() {
   PlaySound("PlayRopeAgaruSound");
   co_await Seconds(0.5f);
   TransitionTo(300, [floor2] { floor2->Send("DeleteCharaNezumiBlue"); });
-}
-
-void RoomController::TransitionTo(int screenNo, std::function<void()> whileCovered) {
-  const Ref<GameplayController> gameplay = FindWithTag(Tag::kGameController)->Get<GameplayController>();
-  gameplay->StartTransition([this, gameplay, screenNo, whileCovered = std::move(whileCovered)] {
-    GoToScreen(screenNo);
-    if (whileCovered) whileCovered();
-    gameplay->EndTransitionNoCallback();
-  });
 }
 
 }  // namespace tarnwick

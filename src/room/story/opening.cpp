@@ -1,4 +1,5 @@
 #include "room/room_controller.h"
+#include "room/tower/ice_wall.h"
 
 namespace tarnwick {
 namespace {
@@ -142,7 +143,7 @@ Sequence RoomController::CoKoriTower() {
   Spawn(m_EffFreezePrefab, {{-11.23f, 29.02f, 4.2f}, {90, -48.98f, 0}});
   co_await Seconds(2);
   PlaySound("PlayKoottaTowerSound");
-  Gimmick("ShikakeIceWall")->Send("DispAllIceWall");
+  Gimmick(QuorShikakeIceWall::kName)->Send("DispAllIceWall");
   co_await Seconds(1);
   TurnBy(magician, {0, 135.71f, 0}, 1);
   SendTo(Tag::kGameController, "PlayMusic");

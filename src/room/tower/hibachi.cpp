@@ -43,6 +43,9 @@ constexpr Thaw kThaws[] = {{Event::kFloor4Thawed, 103},
                            {Event::kFloor2Thawed, 515},
                            {Event::kFloor1Thawed, 715}};
 
+// The screens from which the player goes to the third floor.
+constexpr int kFloor4DoorView = 150, kFloor4OpenDoor = 164, kFloor2RopeView = 500, kFloor2Rope = 533;
+
 bool AllBurnOn(int floor) {
   return std::ranges::all_of(std::span(kBraziers).subspan(floor * kBraziersPerFloor, kBraziersPerFloor),
                              &Brazier::Burns);
@@ -116,11 +119,13 @@ void QuorShikakeHibachi::DispEffHibachiFire4FMoveScreen() {
 // left.
 void QuorShikakeHibachi::DispEffHibachiFire3FMoveScreen() {
   const int from = GameRecord::nowScreenNo;
-  if (from == 150 && !IsEventSet(Event::kLiftsSolved)) return;
-  if (from == 500 && !IsEventSet(Event::kRopeGiven)) return;
+  if (from == kFloor4DoorView && !IsEventSet(Event::kLiftsSolved)) return;
+  if (from == kFloor2RopeView && !IsEventSet(Event::kRopeGiven)) return;
   DispFloorGuide("3F");
-  if ((from == 150 || from == 164) && !IsEventSet(Event::kFloor3Reached)) return DeleteEffHibachiFire();
-  const bool seesBothFloors = (from == 500 || from == 533) && !IsEventSet(Event::kRopeClimbed);
+  const bool fromAbove = from == kFloor4DoorView || from == kFloor4OpenDoor;
+  if (fromAbove && !IsEventSet(Event::kFloor3Reached)) return DeleteEffHibachiFire();
+  const bool fromBelow = from == kFloor2RopeView || from == kFloor2Rope;
+  const bool seesBothFloors = fromBelow && !IsEventSet(Event::kRopeClimbed);
   seesBothFloors ? DispFiresOf(k3F) : DispOnlyFiresOf(k3F);
 }
 
@@ -156,8 +161,9 @@ Sequence QuorShikakeHibachi::CoFireHibachi(int slot) {
   DispEffHibachiFire(slot);
   co_await Seconds(1);
   const int floor = slot / kBraziersPerFloor;
-  if (AllBurnOn(floor)) SaveEvent(kThaws[floor].eventNo);
-  GoToScreen(AllBurnOn(floor) ? kThaws[floor].screenNo : brazier.screenNo);
+  const bool thaws = AllBurnOn(floor);
+  if (thaws) SaveEvent(kThaws[floor].eventNo);
+  GoToScreen(thaws ? kThaws[floor].screenNo : brazier.screenNo);
 }
 
 }  // namespace tarnwick

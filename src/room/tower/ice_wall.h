@@ -9,6 +9,8 @@ namespace tarnwick {
 /// The wall of ice that closes each floor until its braziers burn.
 class QuorShikakeIceWall : public QuorShikake {
  public:
+  static constexpr char kName[] = "ShikakeIceWall";
+
   void Describe(Description& d) override;
 
  private:
