@@ -170,7 +170,6 @@ local balcony = walls.window.outside(0, 0, 0, {
     size = { 4.2, 0.2, 0.52 }, bevel = 0.03, material = joinery.PINE,
   })),
   railing(-1), railing(1),
-  { name = "WindowGlow", C.Light { color = "#FFC888", strength = 7, reach = 1.6 }, pos = { 0, 2.2, 1.5 } },
   -- Seen from outside only, where the room is not drawn.
   shapes.panel { size = { plan.WINDOW.width, plan.WINDOW.height }, material = LAMPLIGHT, pos = { 0, 2.38, 0.28 } },
 })

@@ -155,6 +155,7 @@ local function lantern(x, z, height, strength)
 end
 
 parlour.lanterns = {
+  walls.window.at(0, 2.2, 1.1, { name = "WindowGlow", C.Light { color = "#FFC888", strength = 6, reach = 1.6 } }),
   lantern(-23.3, 20.2, 3.9, 4.5), lantern(-18.5, 19.3, 3.9, 3), lantern(-27.2, 17.9, 3.7, 3.5),
   lantern(-22.6, 15.4, 4.3, 3.5),
 }

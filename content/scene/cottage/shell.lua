@@ -95,9 +95,10 @@ local function wall_of(wall)
     opening and threshold(opening.width) or false,
     opening and either_side(wainscot) or wainscot(-half, half),
     opening == plan.WINDOW and either_side(upper_wall) or upper_wall(-half, half),
-    opening and joinery.arch(tables.merge(opening, {
-      border = 0.24, depth = 0.36, material = TIMBER.material,
-    })) or false,
+    opening and joinery.arch {
+      width = opening.width - 0.08, height = opening.height - 0.04, border = 0.27, depth = 0.36,
+      material = TIMBER.material,
+    } or false,
     joinery.beam({ -half, HEIGHT - 0.13 }, { half, HEIGHT - 0.13 }, TIMBER),
     joinery.beam({ -half, 0 }, { -half, HEIGHT }, tables.merge(TIMBER, { width = 0.34, depth = 0.34 })),
   })
