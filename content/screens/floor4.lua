@@ -94,7 +94,7 @@ return screen.set {
   },
 
   [100] = {
-    view = main_view(hall.WEST, 2), left = 150, right = 250, jump_from = 226,
+    view = main_view(hall.WEST, 2), left = 150, right = 250, jump_from = 228,
     tap.go { to = 110, box = hall.BRIDGE_BOX },
     tap.go { to = 105, box = { furnishings.GRAFFITI, { 0.7, 2.8, 1.1 } } },
     brazier.tap(hall.COLD_BRAZIER, 101),

@@ -10,17 +10,16 @@ local tap = require "lib.tap"
 local view = camera.view
 local TITLE, CLEAR, HALL, BRIDGE, DOORSTEP = 1, 999, 100, 110, 112
 local MOBILE_SEEN = 114
+local SPELL_VIEW = view { from = { -18, 27, 12.85 }, yaw = 138, pitch = -2, fov = 80 }
 
 return screen.set {
-  [TITLE] = { view = view { at = { -5.5, 19, 8 }, width = 60, yaw = 60, pitch = -2, fov = 56, near = 5 }, still = true },
-  [CLEAR] = { view = view { from = { -100, 42, 82 }, yaw = 129, pitch = -1, near = 5 }, still = true },
+  [TITLE] = { view = view { at = { -5, 22.5, 7.5 }, width = 65, yaw = 58, pitch = 0, fov = 56, near = 5 }, still = true },
+  [CLEAR] = { view = view { from = { -90, 34, 78 }, yaw = 131, pitch = -8.5, fov = 72, near = 5 }, still = true },
 
   -- The opening ends: he freezes the tower, and the view flies in to the ice.
-  [225] = {
-    view = view { from = { -20.6, 26.9, 9.9 }, yaw = 107, pitch = -9, fov = 70 },
-    glide = false, cinema = true, on_arrive = message.room "KoriTower",
-  },
-  [226] = {
+  [225] = { view = SPELL_VIEW, glide = false, cinema = true, on_arrive = message.room "KoriTower" },
+  [226] = { view = SPELL_VIEW, glide = false, cinema = true, next = { 228, 1.6 } },
+  [228] = {
     view = view { from = { -4.5, 28.2, 1.2 }, at = hall.storey.point("S", hall.LIFT_DOORWAY.along, 2.2, 0), fov = 60 },
     glide = 4, cinema = true, on_arrive = message.room "ModosuEndOpening", next = { HALL, 1.5 },
   },

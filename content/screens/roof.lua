@@ -38,7 +38,7 @@ return screen.set {
   },
 
   [ROOF] = {
-    view = view { from = { -0.3, 43.2, 8.2 }, yaw = 180, pitch = 12 }, back = PARLOUR, jump_from = PARLOUR,
+    view = view { from = { -0.3, 43.2, 8.2 }, yaw = 180, pitch = 13, fov = 62 }, back = PARLOUR, jump_from = PARLOUR,
     sees = ROOF_REACHED,
     tap.go { to = 285, cover = DAIZA .. "Pedestal", once = { { PEDESTAL_FULL, 281 } } },
     tap.go { to = 290, cover = "PotRing" }, tap.go { to = 292, cover = "Crate" },
@@ -49,17 +49,17 @@ return screen.set {
     tap.take { item = 31, event = 97, cover = "Scroll", padding = 20 },
   },
   [285] = {
-    view = view { at = vector.add(pedestal.MIDDLE, { 0, 0.35, 0 }), width = 3, yaw = 180, pitch = 15, fov = 56 },
+    view = view { at = vector.add(pedestal.MIDDLE, { 0, 0.3, 0 }), width = 3.35, yaw = 180, pitch = 17, fov = 56 },
     back = ROOF, offerings(),
   },
 
   -- The gimmick tilts this view up to the antenna, and moves the next one in to the broom.
   [281] = {
-    view = view { from = { -0.6, 42.3, 0 }, yaw = 180, pitch = 17, fov = 66 }, cinema = true,
+    view = view { from = { -0.6, 42.3, 0 }, yaw = 180, pitch = 14, fov = 68 }, cinema = true,
     on_arrive = message.gimmick("ShikakeDaiza", "YobuNezumiKun"),
   },
   [282] = {
-    view = view { from = { -2.6, 42.1, -1.7 }, yaw = 74, pitch = -7, fov = 70 }, glide = 1.6, cinema = true,
+    view = view { from = { -2.6, 42.1, -1.7 }, yaw = 76, pitch = -7, fov = 68 }, glide = 1.6, cinema = true,
     on_arrive = message.gimmick("ShikakeDaiza", "KitaNezumiKun"),
   },
 }

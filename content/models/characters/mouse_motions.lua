@@ -60,11 +60,12 @@ function mouse.swinging_arms()
   }
 end
 
--- Astride the broom, which passes 0.29 above the origin, with the wind in its ears.
-function mouse.riding()
+-- On the broom, which passes 0.29 above the origin, with the wind in its ears. It sits turned by `yaw` to face the
+-- player.
+function mouse.riding(yaw)
   return {
     animation.hold {
-      Rig = { pos = { 0, 0.2, 0 } }, Tail = { 25, -20, 0 },
+      Size = { 0, yaw, 0 }, Rig = { pos = { 0, 0.2, 0 } }, Tail = { 25, -20, 0 },
       FootR = { -35, 20, 12, pos = { 0.06, 0.02, 0.14 } }, FootL = { -35, -20, -12, pos = { -0.06, 0.02, 0.14 } },
     },
     wave("FootR", { 16, 0, 0 }, 1.1), wave("FootL", { -16, 0, 0 }, 1.1), wave("Body", { 0, 0, 2.5 }, 2.6),

@@ -81,10 +81,10 @@ local STATES = {
     motions.hop(0, 0.26, 0.5), moves.jolt(0.1, -20),
   },
   run = { blend = 0.12, hold(ABOUT_FACE), moves.running(), moves.swinging_arms() },
-  rideTeWoDasu = { hold(OFFERING), wave("ArmR", { 7, 0, 0 }, 1.2), moves.riding() },
+  rideTeWoDasu = { hold(OFFERING), wave("ArmR", { 7, 0, 0 }, 1.2), moves.riding(-95) },
   ride = {
     hold { ArmR = right(20, 120), ArmL = left(48, 8), Head = { -5, 0, 6 } }, wave("ArmR", { 0, 0, 16 }, 0.6),
-    face.close("HappyEyes"), moves.riding(),
+    face.close("HappyEyes"), moves.riding(-55),
   },
 }
 

@@ -112,6 +112,6 @@ return {
   },
   ride = {
     hold { ArmR = right(48, 6), ArmL = left(48, 6), Head = { -4, 0, 0 } }, wave("Head", { 0, 8, 4 }, 3.4),
-    wave("Hat", { 4, 0, 0 }, 0.5), moves.riding(),
+    wave("Hat", { 4, 0, 0 }, 0.5), moves.riding(-70),
   },
 }

@@ -1,5 +1,5 @@
 -- The flying broom, along z: its handle reaches to 1.5 and its bristles back to -1.25.
-local air = require "models.effects.air"
+local effect = require "models.effects.effect"
 local materials = require "lib.materials"
 local palette = require "lib.palette"
 local place = require "lib.place"
@@ -9,6 +9,11 @@ local tables = require "lib.tables"
 
 local STRAW = materials.paint("#E6B85C", 0.1)
 local NECK = -0.3
+local TRAIL = {
+  shape = "star", rate = 55, life = { 0.6, 1.3 }, area = 0.2, velocity = { 0, 0, -0.5 }, scatter = 0.2,
+  size = { 0.12, 0.34 }, sizes = effect.POP, spin = { -60, 60 }, colors = { "#FFFFFF", palette.gold, palette.gold },
+  additive = 0.5, inWorld = true,
+}
 
 -- A bundle of straw that swells behind its binding and frays at the end.
 local function bristles()
@@ -65,6 +70,6 @@ return function(options)
       }
     end),
     bristles(), lantern(),
-    options.flying and air.sparkles { pos = { 0, 0, -1.2 }, area = { 0.25, 0.25, 0.9 }, color = palette.gold } or false,
+    options.flying and effect.stream({ pos = { 0, 0, -1.2 } }, "Trail", { TRAIL }) or false,
   })
 end

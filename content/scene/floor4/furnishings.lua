@@ -2,6 +2,7 @@
 local C = require "lib.component"
 local air = require "models.effects.air"
 local emblems = require "models.props.emblems"
+local frost = require "scene.outside.frost"
 local furniture = require "models.props.furniture"
 local hall = require "scene.floor4.hall"
 local ice = require "models.props.ice"
@@ -115,7 +116,7 @@ local function mural_frost()
 end
 
 furnishings.ice = {
-  name = "IceWall4F",
+  name = "IceWall4F", frost.spell,
   on_wall("N", 0, MURAL_HEIGHT, 0, mural_frost()),
   on_wall("S", hall.LIFT_DOORWAY.along, 0, 0.55, {
     name = "Door", ice.cluster { width = 2.6, height = 4.1, seed = 4 },

@@ -72,7 +72,7 @@ local function balustrade(side)
   local lamp = { fire.brazier { height = 0.9, lit = true, scale = 0.5, detail = 0.6 }, flame { size = 0.45, pos = { 0, 0.45, 0 } } }
   return {
     tables.times(POSTS, function(index)
-      local top = index % 3 == 1 and place.at({ 0, RAIL + 0.2, 0 }, lamp) or finial
+      local top = (index == 1 or index == 3 and side < 0) and place.at({ 0, RAIL + 0.2, 0 }, lamp) or finial
       return place.at(edge(spot(index, POSTS), 0), { post(), top }, YAW)
     end),
     tables.times(4 * POSTS - 3, function(index)
@@ -87,9 +87,9 @@ local function balustrade(side)
 end
 
 -- The mobile hangs edge-on to the way across, so it is read only from close by.
-local MOBILE_SPAN, MOBILE_HEIGHT, MOBILE_ALONG = 1.7, 2.75, 0.6
+local MOBILE_SPAN, MOBILE_HEIGHT, MOBILE_ALONG = 1.7, 2.9, 0.6
 bridge.MOBILE = bridge.point(MOBILE_ALONG, 1.55, MOBILE_HEIGHT - 0.45)
-bridge.MOBILE_YAW = YAW + 72
+bridge.MOBILE_YAW = YAW + 86
 
 local function sun()
   return {
@@ -126,8 +126,8 @@ local function crook()
   local foot = 0.3175
   return shapes.tube {
     path = {
-      at(foot, half_width(foot), RAIL), at(foot, half_width(foot), 2.9), at(foot + 0.07, 2.25, 3.75),
-      at(MOBILE_ALONG - 0.08, 1.75, 3.8), at(MOBILE_ALONG, 1.55, MOBILE_HEIGHT + 0.52),
+      at(foot, half_width(foot), RAIL), at(foot, half_width(foot), 2.9), at(foot + 0.07, 2.25, 3.85),
+      at(MOBILE_ALONG - 0.08, 1.75, 3.95), at(MOBILE_ALONG, 1.55, MOBILE_HEIGHT + 0.52),
     },
     radius = { 0.06, 0.025 }, material = materials.BRONZE,
   }

@@ -117,6 +117,6 @@ return {
   }),
   scenery("Pyramids", {
     pyramid(34, 190, 40), pyramid(46, 215, 28), pyramid(84, 180, 36), pyramid(104, 200, 46), pyramid(152, 175, 42),
-    pyramid(166, 205, 30), pyramid(196, 200, 50), pyramid(284, 210, 44), pyramid(338, 200, 38),
+    pyramid(166, 205, 30), pyramid(194, 215, 44), pyramid(280, 215, 40), pyramid(338, 200, 38),
   }),
 }

@@ -11,7 +11,7 @@ local tower = require "scene.outside.tower"
 local vector = require "lib.vector"
 
 local BRASS, PALE, FLOOR = materials.BRASS, materials.PALE, tower.ROOF
-local TIP, DAIS, HOVER = { -0.573, 42.707, -4.183 }, 0.3, 0.24
+local TIP, DAIS, HOVER = { -0.573, 42.707, -4.183 }, 0.3, 0.17
 
 local pedestal = {
   MIDDLE = { -0.6, FLOOR + 1.2, -4.1 },
@@ -96,7 +96,7 @@ pedestal.gimmick = {
     m_EffShinyStarPrefab = "Effect/ShinyStar", m_AntenaSakiMeshRenderer = "AntennaTip",
   },
   { name = "Pedestal", C.Renderer { fixed = true }, dais(), antenna() },
-  { name = "AntennaTip", pos = TIP, shapes.ball { radius = 0.19, sides = 20, material = materials.glow("#FFFFFF", 1.5) } },
+  { name = "AntennaTip", pos = TIP, shapes.ball { radius = 0.19, sides = 20, material = materials.gem "#FFFFFF" } },
   tables.map(pedestal.OFFERINGS, stand), tables.map(pedestal.OFFERINGS, offered),
 }
 

@@ -74,6 +74,7 @@ return {
     at(-0.6, 0.4, textiles.carpet { scheme = scheme, length = 2.6, rot = 90, scale = { 1.9, 1, 0.8 } }),
     at(-3.3, -1.7, plants.palm { glaze = "teal", scale = 0.7 }), at(2.9, -2.6, vessels.amphora { scale = 0.8, rot = 20 }),
     at(-1.7, 2.5, vessels.ewer { glaze = "lapis", scale = 0.6, rot = 30 }),
-    at(8, 4, furniture.bench { detail = 0.6 }, 60), at(8.6, 0.2, plants.reeds { glaze = "lapis", scale = 0.7 }),
+    at(8, 4, furniture.bench { detail = 0.6 }, 60), at(9.4, 0.9, plants.palm { glaze = "lapis", scale = 0.8 }),
+    at(5, 1.6, textiles.rug { scheme = scheme, radius = 1.7 }), at(5.9, 2.7, textiles.cushion {}, 20),
   },
 }

@@ -132,7 +132,10 @@ Sequence QuorShikakeDaiza::CoArrive() {
 Sequence QuorShikakeDaiza::CoFlyNezumiKunForClearScreen() {
   constexpr Vec3 kTurningPoint{-33.8f, 44.9f, 66.2f};
   constexpr Vec3 kStar{-65.6f, 64.28f, 51.88f};
+  // At its true size it would be a speck from the one place that sees its whole flight.
+  constexpr float kEnlargement = 3.5f;
   Object& broom = *m_MahoHokiObj;
+  broom.SetLocalScale(Vec3(kEnlargement));
   broom.SetLocalPosition({-75.9f, 32.6f, 35.9f});
   broom.SetLocalEuler({-6.44f, 54.34f, 0});
   co_await Seconds(3);
