@@ -7,6 +7,7 @@ local theme = {
   lamp = "#FFE28A", ink = palette.ink, faint = "#E6D1A6", veil = "#1A0C10B0",
   -- Paints for use within theme.picture.
   GOLD = "url(#gold)", MAROON = "url(#maroon)", CREAM = "url(#cream)", TEAL = "url(#teal)",
+  DEEP_TEAL = "url(#deep_teal)", -- Dark enough to bear cream text.
   -- The room that every frame leaves round itself for its shadow.
   MARGIN = 10,
   -- The corners that stay whole when a frame is stretched, margin included. MIDDLE lies between them.
@@ -23,6 +24,7 @@ local DEFINITIONS = svg.join {
   svg.gradient("gold", { "#FFEAA8", "#E6B04E", "#A86A26" }),
   svg.gradient("maroon", { "#A04440", theme.maroon, "#5A1F22" }),
   svg.gradient("teal", { "#4FB5AA", palette.teal, "#1A5C60" }),
+  svg.gradient("deep_teal", { "#3FA59C", "#1F6F6C", "#1C6565", "#195A5C", "#14494E" }),
   svg.gradient("cream", { "#E0C698", "#F5E4C0", "#F8E9C8", "#FAEED0", "#FDF3DA" }),
   filter("soft", svg.element("feGaussianBlur", { stdDeviation = 2.6 })),
   filter("shade", {

@@ -14,7 +14,7 @@ local tree = canvas.canvas {
   canvas.canvas {
     name = "FadeUICanvas", order = ORDER.fade,
     canvas.image { name = "FadeImage", color = "#000000", active = false },
-    canvas.image { name = "EscapeFlashImage", takesTaps = true, active = false },
+    canvas.image { name = "EscapeFlashImage", active = false },
   },
 }
 

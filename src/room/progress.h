@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/play/story_events.h"
+
 // The numbers of the events and items that the building's code names. They are in saved games.
 
 namespace tarnwick::Event {
-
-inline constexpr int kPancakeStolen = 1;
-inline constexpr int kTowerFrozen = 2;
 
 // The fourth floor.
 inline constexpr int kFloor4Thawed = 4;
@@ -31,12 +30,10 @@ inline constexpr int kPotStandsSolved = 85;
 inline constexpr int kFloor3WallBroken = 99;
 
 // The second floor.
-inline constexpr int kFloor2Reached = 22;
 inline constexpr int kDiceSolved = 23;
 inline constexpr int kFloor2LettersSolved = 26;
 inline constexpr int kFloor2Thawed = 33;
 inline constexpr int kRopeGiven = 54;
-inline constexpr int kRopeClimbed = 55;
 inline constexpr int kFloor2WallBroken = 121;
 inline constexpr int kFloor2CoinSet = 123;
 

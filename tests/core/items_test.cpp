@@ -163,5 +163,17 @@ TEST_F(ItemsTest, ThePlainBoardsHideTheMenuUntilTheyClose) {
   EXPECT_TRUE(IsEventSet(9));
 }
 
+TEST_F(ItemsTest, APictureOfAnItemGoesOnceTheItemIsTaken) {
+  Play(R"(templates.Picture = canvas.image { C.AutoDispItemImage { m_ItemNo = 12 } })");
+  const auto shows = [this] {
+    const Ref<Object> picture = scene->world.Instantiate({"Picture"}, UI("ItemCanvas"));
+    scene->Settle();
+    return picture->IsActive();
+  };
+  EXPECT_TRUE(shows());
+  Give({12});
+  EXPECT_FALSE(shows());
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -82,5 +82,13 @@ TEST_F(MechanismsTest, AKeyMovesTheViewOnAndTheLastDoorEndsTheGame) {
   EXPECT_TRUE(UI("ClearUIObj").IsActive());
 }
 
+TEST_F(MechanismsTest, AGimmicksButtonSinksWhileItIsHeld) {
+  PlayWith(R"({ name = "Button", { name = "Face" }, C.ShikakeButton { m_Obj = "Face" } })");
+  Work("Button", "OnPointerDown");
+  EXPECT_EQ(Room("Button/Face").LocalPosition(), Vec3(2, -2, 0));
+  Work("Button", "OnPointerUp");
+  EXPECT_EQ(Room("Button/Face").LocalPosition(), Vec3(0));
+}
+
 }  // namespace
 }  // namespace tarnwick

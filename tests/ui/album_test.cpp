@@ -1,4 +1,5 @@
 #include "engine/canvas/image.h"
+#include "engine/scene/camera.h"
 #include "interface_fixture.h"
 
 namespace tarnwick {
@@ -47,6 +48,29 @@ TEST_F(AlbumTest, ACaptureFillsTheFirstEmptySlot) {
   EXPECT_FALSE(GameRecord::onMoveLock);
   OpenAlbum();
   EXPECT_EQ(Slots(), "XXX[-]");
+}
+
+TEST_F(AlbumTest, ACaptureHoldsWhatTheViewfinderFramesInAnyWindow) {
+  const struct {
+    Size window;
+    Vec2 viewShare;
+    Rect band;
+  } cases[] = {
+      {{1080, 1920}, {1, 1}, {{0, 576}, {1080, 576 + 1169}}},
+      {{1080, 2400}, {1, 0.8f}, {{0, 816}, {1080, 816 + 1169}}},
+      {{2160, 1920}, {0.5f, 1}, {{540, 576}, {1620, 576 + 1169}}},
+  };
+  BootIntoAlbum();
+  for (const auto& [window, viewShare, band] : cases) {
+    fakes.display.size = window;
+    Camera::Main(scene.world)->viewport = Rect::Around(Vec2(0.5f), viewShare);
+    Press(Board("CaptureButton"));
+    EXPECT_EQ(fakes.display.captures.back(), band);
+    Press(Board("DeleteButton"));
+  }
+  Board().Send("DispCaptureScreenShot");
+  EXPECT_TRUE(Board("CaptureImage").IsActive());
+  EXPECT_EQ(Board("CaptureImage").Get<Image>()->GetBitmap()->size, Size(1080, 1169));
 }
 
 TEST_F(AlbumTest, AFileThatIsNoPictureShowsAPlaceholderAndCanBeDeleted) {

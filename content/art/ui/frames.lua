@@ -106,7 +106,7 @@ return {
     ["ui/rounded"] = frame("sheet", function(side) return plate(side, side, 20, 0, "#FFF") end),
     ["ui/outline"] = frame("sheet", function(side) return plate(side, side, 20, 2.5, svg.stroke("#FFF", 5)) end),
     ["ui/pill_maroon"] = pill(MAROON),
-    ["ui/pill_teal"] = pill(theme.TEAL),
+    ["ui/pill_teal"] = pill(theme.DEEP_TEAL),
     ["ui/pill_cream"] = pill(CREAM),
     ["ui/crest"] = crest(),
     ["ui/divider"] = divider(),

@@ -24,10 +24,7 @@ local update = parts.board {
   size = { 560, 460 }, title = "update.title",
   C.StoreVersionUpBoard { m_VersionUpButtonObj = "VersionUpButton", m_CloseButtonObj = "CloseButton" },
   widgets.label { phrase = "update.text", size = { 440, 110 }, pos = { 0, 30 } },
-  widgets.text_button {
-    name = "VersionUpButton", phrase = "update.button", size = { 340, 78 }, pos = { 0, -95 },
-    target = "..", onTap = "OnVersionUpButton",
-  },
+  parts.text_button { name = "VersionUpButton", phrase = "update.button", size = { 340, 78 }, pos = { 0, -95 } },
   parts.close_button(-226),
 }
 

@@ -10,7 +10,7 @@ void OpeningMechanism::DescribeAs(Description& d, const Names& names) {
   m_OpenEvent.Describe(d, "m_OnOpenEvent", "m_EventNo");
   d.Message("Open" + names.noun, [this] { SetOpen(true); });
   d.Message(names.close, [this] { SetOpen(false); });
-  d.Message(names.restore, [this] { Restore(); });
+  d.Message(names.restore, [this] { InitAs(m_OpenEvent.IsSet()); });
   d.Message("OpenState" + names.noun, [this] { Snap(true); });
   d.Message("CloseState" + names.noun, [this] { Snap(false); });
   d.Message("RestoreState" + names.noun, [this] { Snap(m_OnOpen); });
@@ -21,9 +21,9 @@ void OpeningMechanism::DescribeSound(Description& d) {
   d.Setting(FIELD(m_OnNoSoundClose));
 }
 
-void OpeningMechanism::Restore() {
-  m_OnOpen = m_OpenEvent.IsSet();
-  Snap(m_OnOpen);
+void OpeningMechanism::InitAs(bool open) {
+  m_OnOpen = open;
+  Snap(open);
 }
 
 void OpeningMechanism::SetOpen(bool open) {
@@ -66,6 +66,8 @@ void HirakiController::Describe(Description& d) {
   d.Setting("m_OpenAngle2", m_Leaves[1].openAngle);
   d.Setting(FIELD(m_OnDoubleHiraki));
   d.Setting(FIELD(m_OnLocal));
+  d.Message("InitOpenHiraki", [this] { InitAs(true); });
+  d.Message("InitCloseHiraki", [this] { InitAs(false); });
 }
 
 void HirakiController::Awake() {
@@ -82,11 +84,12 @@ void HirakiController::Snap(bool open) {
 
 // In the parent's space, as the snaps are: a door on a turned wall then ends where a restored one stands.
 void HirakiController::Move(bool open) {
-  if (open && m_OnLocal) Snap(false);
+  const bool aboutOwnAxes = open && m_OnLocal;
+  if (aboutOwnAxes) Snap(false);
   for (const Leaf& leaf : Leaves()) {
     KillTweens(*leaf.object);
-    open&& m_OnLocal ? TurnBy(*leaf.object, leaf.openAngle, m_OpenTime)
-                     : TurnTo(*leaf.object, open ? leaf.openAngle : leaf.closedAngle, m_OpenTime);
+    aboutOwnAxes ? TurnBy(*leaf.object, leaf.openAngle, m_OpenTime)
+                 : TurnTo(*leaf.object, open ? leaf.openAngle : leaf.closedAngle, m_OpenTime);
   }
 }
 

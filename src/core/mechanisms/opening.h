@@ -22,6 +22,9 @@ class OpeningMechanism : public GameComponent {
   void DescribeAs(Description& d, const Names& names);
   void DescribeSound(Description& d);
 
+  /// Opens or closes it at once, and in silence.
+  void InitAs(bool open);
+
   virtual void Snap(bool open) = 0;
   virtual void Move(bool open) = 0;
   virtual void SoundProc() { m_Sound.PlayInsteadOf(m_UsualSound, *this); }
@@ -29,7 +32,6 @@ class OpeningMechanism : public GameComponent {
   float m_OpenTime = 0.8f;
 
  private:
-  void Restore();
   void SetOpen(bool open);
 
   EventOption m_OpenEvent;

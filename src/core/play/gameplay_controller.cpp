@@ -1,6 +1,7 @@
 #include "core/play/gameplay_controller.h"
 
 #include "core/items/item_slots.h"
+#include "core/play/story_events.h"
 #include "engine/audio/audio_source.h"
 #include "engine/time/tweens.h"
 #include "engine/view/screen_transition.h"
@@ -8,7 +9,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kTowerFrozenEvent = 2;
 constexpr float kCoverSeconds = 2.0f;
 constexpr float kUncoverSeconds = 1.5f;
 
@@ -39,7 +39,7 @@ void GameplayController::GameStart() {
   ReturnToBar(Const::ItemInfo::SELECT_ITEM);
   ReturnToBar(Const::ItemInfo::ZOOM_ITEM);
   StopMusic();
-  if (IsEventSet(kTowerFrozenEvent)) PlayMusic();
+  if (IsEventSet(Event::kTowerFrozen)) PlayMusic();
 }
 
 void GameplayController::PlayMusic() { m_AudioSource->Play(); }

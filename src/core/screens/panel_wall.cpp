@@ -1,12 +1,10 @@
 #include "core/screens/panel_wall.h"
 
+#include "core/play/story_events.h"
+#include "core/state/layout_bands.h"
+
 namespace tarnwick {
 namespace {
-
-constexpr int kIntroSeenEvent = 1;
-constexpr int kTowerFrozenEvent = 2;
-constexpr int kFellToSecondFloorEvent = 22;
-constexpr int kWayUpOpenEvent = 55;
 
 constexpr int kIntroScreen = 220;
 constexpr int kFreezeScreen = 221;
@@ -15,12 +13,12 @@ constexpr int kSecondFloorScreen = 500;
 
 constexpr float kSideButtonXOnWideBands = 310;
 
-bool StartsOnSecondFloor() { return IsEventSet(kFellToSecondFloorEvent) && !IsEventSet(kWayUpOpenEvent); }
+bool StartsOnSecondFloor() { return IsEventSet(Event::kFloor2Reached) && !IsEventSet(Event::kRopeClimbed); }
 
 int FirstScreen() {
   if (StartsOnSecondFloor()) return kSecondFloorScreen;
-  if (!IsEventSet(kIntroSeenEvent)) return kIntroScreen;
-  return IsEventSet(kTowerFrozenEvent) ? kFourthFloorScreen : kFreezeScreen;
+  if (!IsEventSet(Event::kPancakeStolen)) return kIntroScreen;
+  return IsEventSet(Event::kTowerFrozen) ? kFourthFloorScreen : kFreezeScreen;
 }
 
 }  // namespace
@@ -66,7 +64,7 @@ void PanelWall::SetActiveScreen(bool active) {
 
 void PanelWall::GameStartInitProc() {
   backScreenTable.clear();
-  if (GameRecord::onAspect34 || GameRecord::onAspect4159) {
+  if (IsWideLayout()) {
     m_LeftButton->SetLocalPosition({-kSideButtonXOnWideBands, 0, 0});
     m_RightButton->SetLocalPosition({kSideButtonXOnWideBands, 0, 0});
   }

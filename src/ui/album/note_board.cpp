@@ -1,6 +1,7 @@
 #include "ui/album/note_board.h"
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "ui/layout.h"
 
 namespace tarnwick {
@@ -18,6 +19,7 @@ void NoteBoard::Describe(Description& d) {
   d.Message(METHOD(OnCaptureButton));
   d.Message(METHOD(OnDeleteButton));
   d.Message(METHOD(OnReturnButton));
+  d.Message(METHOD(DispCaptureScreenShot));
   for (int slot = 0; slot < kSlotCount; ++slot) {
     d.Message("On" + ButtonName(slot), [this, slot] { ThumbnailButtonProc(slot); });
   }
@@ -59,6 +61,16 @@ void NoteBoard::DispView(View view) {
   Find("ReturnButton")->SetActive(view != View::None);
 }
 
+void NoteBoard::DispCaptureScreenShot() {
+  const Ref<Object> picture = Find("CaptureImage");
+  RectTransform& rect = *picture->Get<RectTransform>();
+  rect.anchorMin = rect.anchorMax = Vec2(0.5f);
+  rect.size = {512, 472};
+  Place(picture, 0, 81);
+  picture->Get<Image>()->SetBitmap(screenShotController->GetCaptureScreenShot());
+  picture->SetActive(true);
+}
+
 void NoteBoard::ThumbnailButtonProc(int slot) {
   if (m_OnButton) return;
   m_SelectThumbnailNo = slot;
@@ -75,15 +87,18 @@ Sequence NoteBoard::CoCapture() {
   DispView(View::None);
   co_await Seconds(0.1f);
   m_FlashImageObj->SetActive(false);
-  co_await screenShotController->CoCaptureScreenShot(m_SelectThumbnailNo);
-  Refresh();
-  EndPress();
+  screenShotController->CaptureScreenShot(m_SelectThumbnailNo, [self = Ref<NoteBoard>(*this)](const auto&) {
+    if (self) self->FinishAction();
+  });
 }
 
 void NoteBoard::OnDeleteButton() {
-  if (m_OnButton) return;
-  screenShotController->DeleteFile(m_SelectThumbnailNo);
+  if (BeginPress()) screenShotController->DeleteFile(m_SelectThumbnailNo, [this] { FinishAction(); });
+}
+
+void NoteBoard::FinishAction() {
   Refresh();
+  EndPress();
 }
 
 void NoteBoard::OnReturnButton() {

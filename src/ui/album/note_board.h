@@ -18,10 +18,12 @@ class NoteBoard : public Pressable {
   void Refresh();
   void DispThumbnail(int slot);
   void DispView(View view);
+  void DispCaptureScreenShot();
   void ThumbnailButtonProc(int slot);
   void OnCaptureButton();
   Sequence CoCapture();
   void OnDeleteButton();
+  void FinishAction();
   void OnReturnButton();
 
   Ref<ScreenShotController> screenShotController;

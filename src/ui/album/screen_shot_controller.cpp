@@ -4,6 +4,7 @@
 
 #include "core/state/get_aspect.h"
 #include "engine/base/log.h"
+#include "engine/scene/camera.h"
 #include "engine/services/services.h"
 #include "ui/layout.h"
 
@@ -12,6 +13,15 @@ namespace {
 
 constexpr std::string_view CONST_KEY_THUMPNAIL_INFO = "ThumbnailInfo";
 constexpr std::array kFileNames{"ss1.png", "ss2.png", "ss3.png", "ss4.png"};
+
+/// The band that the album's viewfinder frames, in shares of the view's height.
+struct BandShare {
+  float bottom, height;
+};
+
+/// By AspectSize. On 9:16 the band is 1.08275 times as high as it is wide.
+constexpr std::array<BandShare, 4> kBandShares{
+    {{0.3f, 1.08275f * 9 / 16}, {0.29f, 0.61f}, {0.28f, 0.56f}, {0.29f, 0.61f}}};
 
 }  // namespace
 
@@ -32,27 +42,10 @@ void ScreenShotController::Start() {
 }
 
 void ScreenShotController::SetAspectSize() {
-  m_ScreenSize = GetServices().display.ScreenSize();
-  const Vec2 screen = m_ScreenSize;
-  const auto measure = [this](AspectSize flag, float height, float rectY) {
-    m_AspectSizeFlag = flag;
-    m_Height = height;
-    m_RectY = rectY;
-  };
-  switch (GetAspect(GetServices().display).Band()) {
-    case AspectBand::Band34:
-    case AspectBand::Band4159:
-      return measure(CONST_ASPECT_34, 0.61f * screen.y, 0.29f * screen.y);
-    case AspectBand::Band12:
-    case AspectBand::Band919:
-      return measure(CONST_ASPECT_919, 0.56f * screen.y, 0.28f * screen.y);
-    case AspectBand::Band23:
-      return measure(CONST_ASPECT_23, 0.61f * screen.y, 0.29f * screen.y);
-    case AspectBand::Band916:
-      const float viewHeight = std::floor(screen.x / 9) * 16;
-      const float letterbox = std::max(0.0f, screen.y - viewHeight) / 2;
-      return measure(CONST_ASPECT_916, 1.08275f * screen.x, 0.3f * viewHeight + letterbox);
-  }
+  const GetAspect aspect(GetServices().display);
+  if (aspect.CheckAspect34() || aspect.CheckAspect4159()) m_AspectSizeFlag = CONST_ASPECT_34;
+  if (aspect.CheckAspect12() || aspect.CheckAspect919()) m_AspectSizeFlag = CONST_ASPECT_919;
+  if (aspect.CheckAspect23()) m_AspectSizeFlag = CONST_ASPECT_23;
 }
 
 void ScreenShotController::LoadFile(int slot) {
@@ -72,33 +65,40 @@ void ScreenShotController::OnScreenShotButton() {
   Place(Instantiate(m_NoteBoardTemplates[m_AspectSizeFlag], *FindInUI("PanelCanvas")), 0, 0);
 }
 
-Sequence ScreenShotController::CoCaptureScreenShot(int slot) {
+Sequence ScreenShotController::CoCaptureScreenShot(int slot, onCaptureScreenShotComplete callback) {
   co_await EndOfFrame();
-  Photo photo = std::make_shared<const Bitmap>(CaptureBand());
+  const Rect band = CaptureBand();
+  LogDebug("CaptureScreen width = {}, height = {}", band.Extent().x, band.Extent().y);
+  m_CaptureScreenShotTexture =
+      std::make_shared<const Bitmap>(GetServices().display.Capture(GetWorld(), band));
+  SaveFile(slot, m_CaptureScreenShotTexture);
+  callback(m_ScreenShotTexture[slot]);
+}
+
+// Measured in the camera's view, and anew each time: a window may have any shape, with bars round that view.
+Rect ScreenShotController::CaptureBand() const {
+  const Rect pixels = Camera::Main(GetWorld())->PixelRect();
+  const Rect view{glm::round(pixels.min), glm::round(pixels.max)};
+  const BandShare& share = kBandShares[m_AspectSizeFlag];
+  const float bottom = view.min.y + std::floor(share.bottom * view.Extent().y);
+  return {{view.min.x, bottom}, {view.max.x, bottom + std::floor(share.height * view.Extent().y)}};
+}
+
+void ScreenShotController::SaveFile(int slot, const Photo& photo) {
   Files& files = GetServices().files;
   LogDebug("image_path = {}", files.PathOf(kFileNames.at(slot)));
-  if (!files.Write(kFileNames[slot], files.EncodePng(*photo))) co_return;
-  m_ScreenShotTexture[slot] = std::move(photo);
+  if (!files.Write(kFileNames[slot], files.EncodePng(*photo))) return;
+  m_ScreenShotTexture[slot] = photo;
   m_ThumbnailInfo[slot] = CONST_PIC_ARI;
   StoreThumbnailInfo();
 }
 
-Bitmap ScreenShotController::CaptureBand() {
-  Display& display = GetServices().display;
-  if (display.ScreenSize() != m_ScreenSize) SetAspectSize();
-  LogDebug("CaptureScreen width = {}, height = {}", m_ScreenSize.x, m_Height);
-  const Vec2 screen = m_ScreenSize;
-  const float height = std::min(std::floor(m_Height), screen.y - 1);
-  if (m_RectY + height > screen.y) m_RectY = screen.y - height - 1;
-  const float bottom = std::floor(m_RectY);
-  return display.Capture(GetWorld(), {{0, bottom}, {screen.x, bottom + height}});
-}
-
-void ScreenShotController::DeleteFile(int slot) {
+void ScreenShotController::DeleteFile(int slot, const onDeleteFileComplete& callback) {
   m_ThumbnailInfo.at(slot) = CONST_PIC_NASHI;
   m_ScreenShotTexture[slot] = nullptr;
   StoreThumbnailInfo();
   GetServices().files.Delete(kFileNames[slot]);
+  if (callback) callback();
 }
 
 void ScreenShotController::AllDeleteFile() {

@@ -16,17 +16,23 @@ class ScreenShotController : public GameComponent {
   static constexpr int CONST_PIC_ARI = 1;
 
   using Photo = std::shared_ptr<const Bitmap>;
+  using onCaptureScreenShotComplete = std::function<void(const Photo&)>;
+  using onDeleteFileComplete = std::function<void()>;
 
   void Describe(Description& d) override;
 
   bool HoldsPicture(int slot) const { return m_ThumbnailInfo.at(slot) == CONST_PIC_ARI; }
   /// Null for a slot whose file is no picture.
   const Photo& GetLoadScreenShot(int slot) const { return m_ScreenShotTexture.at(slot); }
+  /// The picture that was taken last, or null.
+  const Photo& GetCaptureScreenShot() const { return m_CaptureScreenShotTexture; }
 
-  /// Fills the slot with a band of the frame that is drawn next. If its file cannot be written, it stays
-  /// empty.
-  Sequence CoCaptureScreenShot(int slot);
-  void DeleteFile(int slot);
+  /// Fills the slot with a band of the frame that is drawn next. If its file cannot be written, the slot
+  /// stays empty and the callback gets null.
+  void CaptureScreenShot(int slot, onCaptureScreenShotComplete callback) {
+    StartSequence(CoCaptureScreenShot(slot, std::move(callback)));
+  }
+  void DeleteFile(int slot, const onDeleteFileComplete& callback = {});
 
  private:
   enum AspectSize { CONST_ASPECT_916, CONST_ASPECT_34, CONST_ASPECT_919, CONST_ASPECT_23 };
@@ -34,18 +40,18 @@ class ScreenShotController : public GameComponent {
   void Start() override;
   void SetAspectSize();
   void LoadFile(int slot);
-  Bitmap CaptureBand();
+  Sequence CoCaptureScreenShot(int slot, onCaptureScreenShotComplete callback);
+  Rect CaptureBand() const;
+  void SaveFile(int slot, const Photo& photo);
   void StoreThumbnailInfo();
   void OnScreenShotButton();
   void AllDeleteFile();
 
   std::array<Template, 4> m_NoteBoardTemplates;  ///< By AspectSize.
   AspectSize m_AspectSizeFlag = CONST_ASPECT_916;
-  Size m_ScreenSize{0};  ///< The one that the band was measured for.
-  float m_Height = 0;    ///< Of the band, in pixels.
-  float m_RectY = 0;     ///< Its lower edge, from the bottom of the screen.
   std::array<int, kSlotCount> m_ThumbnailInfo{};
   std::array<Photo, kSlotCount> m_ScreenShotTexture;
+  Photo m_CaptureScreenShotTexture;
 };
 
 /// The camera button, which opens the album.

@@ -1,5 +1,7 @@
 #include "ui/boards/language_board.h"
 
+#include <algorithm>
+
 #include "engine/services/services.h"
 
 namespace tarnwick {
@@ -25,10 +27,10 @@ void LanguageBoard::Describe(Description& d) {
 }
 
 void LanguageBoard::ChangeLanguage(std::string_view code) {
-  PlaySound("PlaySystemButtonTapSound");
+  PlayTapSound();
   GameRecord::language = code;
   SaveLanguage();
-  GetServices().locale.Select(code);
+  ChangeLocaleTask(code);
   DispCheck();
   SendToAll("TitleLocalize", "SetLocalize");
 }
@@ -37,11 +39,17 @@ void LanguageBoard::SaveLanguage() {
   GetServices().preferences.Store(Const::PlayerPrefsKey::Language, GameRecord::language);
 }
 
+void LanguageBoard::ChangeLocaleTask(std::string_view code) { GetServices().locale.Select(code); }
+
+// The locale knows which of the twelve stands in for a stored code that is none of them.
 void LanguageBoard::DispCheck() {
-  const std::string_view marked = GetServices().locale.Language();
-  for (size_t i = 0; i < kLanguages.size(); ++i) {
-    m_ButtonImages[i]->SetPicture(kLanguages[i] == marked ? m_CheckedSprite : m_UnCheckedSprite);
-  }
+  SetAllUnCheckedSprite();
+  const auto shown = std::ranges::find(kLanguages, GetServices().locale.Language());
+  m_ButtonImages.at(shown - kLanguages.begin())->SetPicture(m_CheckedSprite);
+}
+
+void LanguageBoard::SetAllUnCheckedSprite() {
+  for (const Ref<Image>& marker : m_ButtonImages) marker->SetPicture(m_UnCheckedSprite);
 }
 
 }  // namespace tarnwick

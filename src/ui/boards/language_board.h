@@ -15,7 +15,10 @@ class LanguageBoard : public Pressable {
   void Start() override { DispCheck(); }
   void ChangeLanguage(std::string_view code);
   void SaveLanguage();
+  void ChangeLocaleTask(std::string_view code);
   void DispCheck();
+  void SetAllUnCheckedSprite();
+  void PlayTapSound() { PlaySound("PlaySystemButtonTapSound"); }
   void OnCloseButton() { CloseBoard(*m_CloseImageObj, {.seconds = 0.1f}); }
 
   std::array<Ref<Image>, kLanguages.size()> m_ButtonImages;  ///< The marker of each language.

@@ -64,9 +64,8 @@ void ConsentController::ShowConsentForm(const ConsentCompleteCallback& callback)
 
 void GDPRConsentFormButton::OnConsentFormButton() {
   if (!BeginPress()) return;
-  FindWithTag(Tag::kAdController)->Get<ConsentController>()->ShowConsentForm([this](bool, bool) {
-    EndPress();
-  });
+  ConsentController& consent = *FindWithTag(Tag::kAdController)->Get<ConsentController>();
+  consent.ShowConsentForm(std::bind_front(&GDPRConsentFormButton::ConsentCallback, this));
 }
 
 }  // namespace tarnwick

@@ -38,6 +38,7 @@ class GDPRConsentFormButton : public Pressable {
 
  private:
   void OnConsentFormButton();
+  void ConsentCallback(bool /*onGDPR*/, bool /*onDispConsentForm*/) { EndPress(); }
 };
 
 }  // namespace tarnwick

@@ -8,7 +8,7 @@ namespace tarnwick {
 namespace {
 
 constexpr Punch kPagePunch{.seconds = 0.1f};
-constexpr float kButtonHeight = -378;
+constexpr float kButtonY = -378;
 
 std::string PageName(size_t index) { return "Page" + std::to_string(index + 1); }
 
@@ -61,8 +61,8 @@ void PageSet::Start() {
 
 void PageSet::PlaceButtons() {
   const float x = IsWideLayout() ? 310 : 260;
-  Place(Find("HintRightButton"), x, kButtonHeight);
-  Place(Find("HintLeftButton"), -x, kButtonHeight);
+  Place(Find("HintRightButton"), x, kButtonY);
+  Place(Find("HintLeftButton"), -x, kButtonY);
 }
 
 void PageSet::DispPage() {
@@ -120,7 +120,7 @@ void HintBase::SetCameraPos() {
 
 void HintBase::PlaceButtons() {
   PageSet::PlaceButtons();
-  Place(Find("HintAnswerButton"), IsWideLayout() ? 310 : 250, kButtonHeight);
+  Place(Find("HintAnswerButton"), IsWideLayout() ? 310 : 250, kButtonY);
 }
 
 void HintBase::DispButtons() {

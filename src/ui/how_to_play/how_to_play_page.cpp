@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kPageWidth = 640;
 constexpr float kWidestColumn = 500;
-constexpr float kTextHeight = 160;
+constexpr float kTextY = 160;
 
 /// How far each page's text is set in from the left of the page, or if negative from the right.
 struct Indents {
@@ -47,7 +47,7 @@ void HowToPlayPage::OnEnable() {
 void HowToPlayPage::SetTextPos() {
   const Ref<Object> text = Find("LocalizeObj/Text");
   const float indent = IndentOf(m_Number);
-  Place(text, indent, kTextHeight);
+  Place(text, indent, kTextY);
   if (indent < 0) text->Get<Text>()->SetAlign(TextAlign::Right);
   // The same margin stays free on the other side, so the column stands in the middle of the page.
   RectTransform& column = *text->Get<RectTransform>();

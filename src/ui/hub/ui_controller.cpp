@@ -9,9 +9,10 @@
 namespace tarnwick {
 namespace {
 
+constexpr int kGameClearedEvent = 0;
 constexpr float kCongratsSize = 800;
 
-float CongratsHeight() {
+float CongratsY() {
   if (IsWideLayout()) return 30;
   return GameRecord::onAspect919 ? 36 : 39;
 }
@@ -105,7 +106,7 @@ void UIController::DispGameUI() {
 }
 
 void UIController::DispGameClear() {
-  SaveEvent(0);
+  SaveEvent(kGameClearedEvent);
   m_TitleUIObj->SetActive(false);
   SendTo(Tag::kGameController, "MoveGameClear");
   StartSequence(CoGameClear());
@@ -126,7 +127,7 @@ void UIController::DispClearUI() {
   ShowOnlyLayer(m_ClearUIObj);
   m_ClearUIObj->Send("SetInitClearScreen");
   const Ref<Object> congrats = m_ClearUIObj->Find("ClearUICanvas/CongratsImage");
-  Place(congrats, 0, CongratsHeight());
+  Place(congrats, 0, CongratsY());
   congrats->Get<RectTransform>()->size = Vec2(kCongratsSize);
   SetCameraPos(Const::CameraPos::CLEAR);
   SendTo(Tag::kRoomController, "SetClearObject");
