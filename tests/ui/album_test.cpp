@@ -1,5 +1,4 @@
 #include "engine/canvas/image.h"
-#include "engine/scene/camera.h"
 #include "interface_fixture.h"
 
 namespace tarnwick {
@@ -50,24 +49,14 @@ TEST_F(AlbumTest, ACaptureFillsTheFirstEmptySlot) {
   EXPECT_EQ(Slots(), "XXX[-]");
 }
 
-TEST_F(AlbumTest, ACaptureHoldsWhatTheViewfinderFramesInAnyWindow) {
-  const struct {
-    Size window;
-    Vec2 viewShare;
-    Rect band;
-  } cases[] = {
-      {{1080, 1920}, {1, 1}, {{0, 576}, {1080, 576 + 1169}}},
-      {{1080, 2400}, {1, 0.8f}, {{0, 816}, {1080, 816 + 1169}}},
-      {{2160, 1920}, {0.5f, 1}, {{540, 576}, {1620, 576 + 1169}}},
-  };
+TEST_F(AlbumTest, ACaptureFollowsAResizedWindowAndCanBeShownAgain) {
   BootIntoAlbum();
-  for (const auto& [window, viewShare, band] : cases) {
-    fakes.display.size = window;
-    Camera::Main(scene.world)->viewport = Rect::Around(Vec2(0.5f), viewShare);
-    Press(Board("CaptureButton"));
-    EXPECT_EQ(fakes.display.captures.back(), band);
-    Press(Board("DeleteButton"));
-  }
+  fakes.display.size = {2560, 1920};
+  scene.RunFrames(2);
+  Press(Board("CaptureButton"));
+  EXPECT_EQ(fakes.display.captures.back(), (Rect{{740, 576}, {740 + 1080, 576 + 1169}}));
+
+  Press(Board("DeleteButton"));
   Board().Send("DispCaptureScreenShot");
   EXPECT_TRUE(Board("CaptureImage").IsActive());
   EXPECT_EQ(Board("CaptureImage").Get<Image>()->GetBitmap()->size, Size(1080, 1169));

@@ -22,7 +22,7 @@ constexpr std::string_view kScene = R"lua(
   local function row(number, height) return camera.row(number, camera.view { from = { 0, height, 0 }, yaw = 0 }) end
   local function door(name) return { name = name, tag = "Hiraki3", C.StandIn { hears = { "OpenStateHiraki", "RestoreStateHiraki" } } } end
   templates.Scene = {
-    { name = "Camera", tag = "MainCamera", C.Camera {} },
+    { name = "Camera", tag = "MainCamera", C.Camera {}, C.AspectCamera {} },
     { tag = "PosData", C.PosData { m_CameraPosData = { sheets = { { list = {
       row(1, 50), row(999, 60), row(100, 25.23), row(280, 35.04), row(700, 0.4), row(900, -5),
     } } } } } },

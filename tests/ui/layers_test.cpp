@@ -160,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BandLayout{{640, 960}, -180, -260, 418, 260, {{0, 278}, {640, 278 + 585}}},
                     BandLayout{{540, 1170}, -250, -260, 468, 260, {{0, 327}, {540, 327 + 655}}},
                     BandLayout{{540, 1080}, -250, -260, 418, 260, {{0, 302}, {540, 302 + 604}}},
-                    // A desktop window on its side is lower than the band.
-                    BandLayout{{1280, 720}, -180, -260, 418, 260, {{0, 0}, {1280, 719}}}));
+                    // A desktop window on its side has bars beside the view.
+                    BandLayout{{1440, 800}, -180, -260, 418, 260, {{495, 240}, {945, 240 + 487}}}));
 
 }  // namespace
 }  // namespace tarnwick
