@@ -78,6 +78,7 @@ DrawStats FrameRenderer::Passes::Draw(World& world, Size screen) {
   }
   while (canvas != canvases.end()) DrawCanvas(**canvas++);
   m_Scene.EndFrame();
+  m_Gpu.pictures.EndFrame();
   return m_Gpu.stats;
 }
 

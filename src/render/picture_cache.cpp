@@ -1,6 +1,7 @@
 #include "render/picture_cache.h"
 
 #include "engine/base/log.h"
+#include "engine/base/parallel.h"
 #include "platform/png.h"
 
 namespace tarnwick {
@@ -8,6 +9,8 @@ namespace {
 
 /// Edges meet if they differ by less than this share of what any two parts of the picture differ by.
 constexpr float kSeamTolerance = 0.4f;
+
+const Bitmap kWhitePixel{{1, 1}, {255, 255, 255, 255}};
 
 int Difference(const Bitmap& bitmap, Size a, Size b) {
   int sum = 0;
@@ -41,19 +44,40 @@ bool HasAlpha(const Bitmap& bitmap) {
 
 Sampling TilingOf(const Bitmap& bitmap) { return {true, WrapAlong(bitmap, 0), WrapAlong(bitmap, 1)}; }
 
-const PictureCache::Picture& PictureCache::Load(Pictures& pictures, std::string_view name, bool tiled) {
-  if (const auto known = pictures.find(name); known != pictures.end()) return known->second;
-  const Bitmap bitmap = Read(name);
-  const Sampling sampling = tiled ? TilingOf(bitmap) : Sampling{.mipmaps = true};
-  return pictures.emplace(name, Picture{Texture(bitmap, sampling), HasAlpha(bitmap)}).first->second;
+const Texture& PictureCache::Get(std::string_view name) {
+  const Pictures::Held known = m_Sprites.Find(name);
+  return (known ? known : Keep(name, Read(name), false, m_Sprites))->texture;
 }
 
-Bitmap PictureCache::Read(std::string_view name) const {
-  if (!name.empty()) {
-    if (auto bitmap = LoadPng(m_Folder / (std::string(name) + ".png"))) return std::move(*bitmap);
-    LogError("There is no picture \"{}\"", name);
-  }
-  return {{1, 1}, {255, 255, 255, 255}};
+std::shared_ptr<const PictureCache::Picture> PictureCache::GetTiled(std::string_view name) {
+  const Pictures::Held known = m_Tiled.Find(name);
+  return known ? known : Keep(name, Read(name), true, m_Tiled);
+}
+
+void PictureCache::LoadTiled(const std::set<std::string_view>& names) {
+  std::vector<std::string_view> missing(names.begin(), names.end());
+  std::erase_if(missing, [&](std::string_view name) { return m_Tiled.Find(name) != nullptr; });
+  std::vector<std::optional<Bitmap>> read(missing.size());
+  InParallel(missing.size(), [&](size_t i) { read[i] = Read(missing[i]); });
+  for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i], std::exchange(read[i], {}), true, m_Tiled);
+}
+
+void PictureCache::EndFrame() {
+  m_Sprites.EndFrame();
+  m_Tiled.EndFrame();
+}
+
+std::optional<Bitmap> PictureCache::Read(std::string_view name) const {
+  return name.empty() ? kWhitePixel : LoadPng(m_Folder / (std::string(name) + ".png"));
+}
+
+PictureCache::Pictures::Held PictureCache::Keep(std::string_view name, const std::optional<Bitmap>& read, bool tiled,
+                                                Pictures& in) {
+  if (!read) LogError("There is no picture \"{}\"", name);
+  const Bitmap& bitmap = read ? *read : kWhitePixel;
+  const Sampling sampling = tiled ? TilingOf(bitmap) : Sampling{.mipmaps = true};
+  const size_t bytesWithMipmaps = bitmap.pixels.size() * 4 / 3;
+  return in.Add(std::string(name), {Texture(bitmap, sampling), HasAlpha(bitmap)}, bytesWithMipmaps);
 }
 
 }  // namespace tarnwick

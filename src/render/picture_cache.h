@@ -1,14 +1,16 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "render/gl/texture.h"
+#include "render/recent_cache.h"
 
 namespace tarnwick {
 
-/// The cooked pictures by name, each loaded when it is first drawn.
+/// The cooked pictures by name, loaded when they are wanted and kept while there is room.
 class PictureCache {
  public:
   /// A picture, and whether any of it lets the background through.
@@ -19,21 +21,27 @@ class PictureCache {
 
   explicit PictureCache(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
 
-  /// For the canvas and for sprites: it ends at its edges. The empty name is plain white; so is a missing
-  /// picture, which is logged once.
-  const Texture& Get(std::string_view name) { return Load(m_Sprites, name, false).texture; }
+  /// For the canvas and for sprites: it ends at its edges, and lasts until the frame ends. The empty name is
+  /// plain white; so is a missing picture, which is logged.
+  const Texture& Get(std::string_view name);
   /// For models: it goes on beyond its edges.
-  const Picture& GetTiled(std::string_view name) { return Load(m_Tiled, name, true); }
+  std::shared_ptr<const Picture> GetTiled(std::string_view name);
+  /// Gets many ready for models at once, on all cores.
+  void LoadTiled(const std::set<std::string_view>& names);
+  void EndFrame();
 
  private:
-  using Pictures = std::map<std::string, Picture, std::less<>>;
+  using Pictures = RecentCache<std::string, Picture>;
 
-  const Picture& Load(Pictures& pictures, std::string_view name, bool tiled);
-  Bitmap Read(std::string_view name) const;
+  static constexpr size_t kSpriteBytes = 10 << 20;
+  static constexpr size_t kTiledBytes = 32 << 20;
+
+  std::optional<Bitmap> Read(std::string_view name) const;
+  static Pictures::Held Keep(std::string_view name, const std::optional<Bitmap>& read, bool tiled, Pictures& in);
 
   std::filesystem::path m_Folder;
-  Pictures m_Sprites;
-  Pictures m_Tiled;
+  Pictures m_Sprites{kSpriteBytes};
+  Pictures m_Tiled{kTiledBytes};
 };
 
 /// Whether the picture was drawn to let its background through.

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "cook/parallel.h"
+#include "engine/base/parallel.h"
 #include "engine/base/hash.h"
 #include "engine/content/lua_files.h"
 

@@ -1,6 +1,6 @@
 #include "cook/shading.h"
 
-#include "cook/parallel.h"
+#include "engine/base/parallel.h"
 
 namespace tarnwick::cook {
 namespace {

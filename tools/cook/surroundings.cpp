@@ -1,6 +1,6 @@
 #include "cook/surroundings.h"
 
-#include "cook/parallel.h"
+#include "engine/base/parallel.h"
 #include "engine/shapes/meshing.h"
 
 #include "render/mesh/lit_mesh.h"

@@ -6,7 +6,10 @@
 #include <lualib.h>
 
 #include <cmath>
+#include <iterator>
 #include <unordered_map>
+
+#include "engine/content/lua_heap.h"
 
 namespace tarnwick {
 namespace {
@@ -108,6 +111,8 @@ class Exporter {
   }
 
  private:
+  using Fields = std::vector<Value::Field>;
+
   Value ExportNumber() {
     const double number = lua_tonumber(m_Lua, -1);
     if (!std::isfinite(number)) throw ContentError("a number is not finite");
@@ -123,23 +128,40 @@ class Exporter {
 
   Value ExportTable(int depth) {
     std::vector<Value> items(lua_rawlen(m_Lua, -1));
-    std::vector<Value::Field> fields;
+    const auto outerFields = std::ssize(m_Fields);
     for (lua_pushnil(m_Lua); lua_next(m_Lua, -2) != 0; lua_pop(m_Lua, 1)) {
       if (lua_type(m_Lua, -2) == LUA_TSTRING) {
         const char* name = lua_tostring(m_Lua, -2);
-        fields.emplace_back(name, Within(name, [&] { return ExportTop(depth + 1); }));
+        m_Fields.emplace_back(name, Within(name, [&] { return ExportTop(depth + 1); }));
         continue;
       }
       const size_t index = lua_tointeger(m_Lua, -2) - 1;
       if (index >= items.size()) throw ContentError("a list has a gap; write false for an empty place");
       items[index] = ExportTop(depth + 1);
     }
-    return {std::move(items), std::move(fields)};
+    return {std::move(items), TakeFieldsFrom(m_Fields.begin() + outerFields)};
+  }
+
+  Fields TakeFieldsFrom(Fields::iterator first) {
+    Fields taken(std::move_iterator{first}, std::move_iterator{m_Fields.end()});
+    m_Fields.erase(first, m_Fields.end());
+    return taken;
   }
 
   lua_State* m_Lua;
-  std::unordered_map<const void*, Value> m_Tables;
+  Fields m_Fields;  ///< Of all tables that are under way, so that each gets a list of just its size.
+  std::pmr::monotonic_buffer_resource m_Scratch;
+  std::pmr::unordered_map<const void*, Value> m_Tables{&m_Scratch};
 };
+
+lua_State* OpenState() { return lua_newstate(LuaHeap::Reallocate, new LuaHeap); }
+
+void CloseState(lua_State* lua) {
+  void* heap = nullptr;
+  lua_getallocf(lua, &heap);
+  lua_close(lua);
+  delete static_cast<LuaHeap*>(heap);
+}
 
 // What stays at the bottom of the Lua stack.
 constexpr int kTracebackSlot = 1;
@@ -147,7 +169,7 @@ constexpr int kRequireSlot = 2;
 
 }  // namespace
 
-LuaSandbox::LuaSandbox(const LuaModules& modules) : m_State(luaL_newstate(), lua_close) {
+LuaSandbox::LuaSandbox(const LuaModules& modules) : m_State(OpenState(), CloseState) {
   lua_State* lua = m_State.get();
   constexpr luaL_Reg kLibraries[] = {{LUA_GNAME, luaopen_base},
                                      {LUA_TABLIBNAME, luaopen_table},

@@ -1,23 +1,28 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <span>
 
 #include "engine/shapes/model.h"
 #include "render/mesh/lit_mesh.h"
+#include "render/recent_cache.h"
 
 namespace tarnwick {
 
-/// The meshes of models with their baked light, each made when it is first wanted.
+/// The meshes of models with their baked light, made when they are wanted and kept while there is room.
 class MeshLibrary {
  public:
   explicit MeshLibrary(std::filesystem::path assets) : m_Assets(std::move(assets)) {}
 
-  const LitMesh& Get(const Model& model);
+  /// A mesh for each model. Those that are missing are made on all cores.
+  std::vector<std::shared_ptr<const LitMesh>> Get(std::span<const Model* const> models);
+  void EndFrame() { m_Meshes.EndFrame(); }
 
  private:
+  static constexpr size_t kBytes = 24 << 20;
+
   std::filesystem::path m_Assets;
-  std::map<uint64_t, LitMesh> m_Meshes;
+  RecentCache<uint64_t, LitMesh> m_Meshes{kBytes};
 };
 
 }  // namespace tarnwick

@@ -10,6 +10,7 @@ namespace {
 constexpr float kSmallestChunk = 2.5f;
 constexpr float kMostChunksAcross = 14;
 constexpr size_t kFewTriangles = 200;
+constexpr uint32_t kNotTaken = ~0U;
 
 Surface SurfaceOf(const Material& material) {
   const bool clear =
@@ -53,10 +54,10 @@ std::map<std::array<int, 3>, std::vector<size_t>> TrianglesByCell(const MeshPart
   return cells;
 }
 
-MeshPart Extract(const MeshPart& part, std::span<const size_t> triangles, std::vector<uint32_t>& newIndex) {
-  constexpr uint32_t kNotTaken = ~0U;
+/// `newIndex` is scratch space for each vertex of the part, and is left as it was found: not taken.
+MeshPart Extract(const MeshPart& part, std::span<const size_t> triangles, std::span<uint32_t> newIndex) {
   MeshPart chunk{part.surface};
-  newIndex.assign(part.vertices.size(), kNotTaken);
+  chunk.indices.reserve(triangles.size() * 3);
   for (const size_t first : triangles) {
     for (const uint32_t index : std::span(part.indices).subspan(first, 3)) {
       if (newIndex[index] == kNotTaken) {
@@ -67,6 +68,10 @@ MeshPart Extract(const MeshPart& part, std::span<const size_t> triangles, std::v
       chunk.indices.push_back(newIndex[index]);
     }
   }
+  for (const size_t first : triangles) {
+    for (const uint32_t index : std::span(part.indices).subspan(first, 3)) newIndex[index] = kNotTaken;
+  }
+  chunk.vertices.shrink_to_fit();
   return chunk;
 }
 
@@ -108,12 +113,12 @@ LitMesh MeshModel(const Model& model, std::span<const BakedLight> light) {
 
 LitMesh SplitIntoChunks(const LitMesh& mesh) {
   LitMesh chunks;
-  std::vector<uint32_t> scratch;
   for (const MeshPart& part : mesh) {
     if (!IsWorthSplitting(part)) {
       chunks.push_back(part);
       continue;
     }
+    std::vector<uint32_t> scratch(part.vertices.size(), kNotTaken);
     for (const auto& [cell, triangles] : TrianglesByCell(part))
       chunks.push_back(Extract(part, triangles, scratch));
   }

@@ -12,7 +12,7 @@ struct DrawnPart {
   Bounds bounds;  ///< In the world.
   Color color;
   Color emission;
-  const PictureCache::Picture* picture = nullptr;
+  std::shared_ptr<const PictureCache::Picture> picture;
   bool restless = false;  ///< It changed a moment ago, and so is likely to change again.
   uint64_t stamp = 0;     ///< Changes with the mesh, the matrix or the colours.
 

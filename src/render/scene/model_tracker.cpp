@@ -1,5 +1,8 @@
 #include "render/scene/model_tracker.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/hash.h"
 #include "engine/scene/world.h"
 
@@ -41,10 +44,11 @@ ModelTracker::Entry& ModelTracker::Track(Renderer& renderer) {
 }
 
 PartList ModelTracker::PartsWithin(const Area* area, const Frustum& frustum) {
+  std::vector<Entry*> touched = m_ByArea[area];
+  std::erase_if(touched, [&](const Entry* entry) { return !frustum.Touches(entry->bounds); });
+  Prepare(touched);
   PartList found;
-  for (Entry* entry : m_ByArea[area]) {
-    if (!frustum.Touches(entry->bounds)) continue;
-    if (entry->parts.empty()) PlaceParts(*entry);
+  for (Entry* entry : touched) {
     for (DrawnPart& part : entry->parts) {
       part.restless = m_Time < entry->restsFrom;
       if (frustum.Touches(part.bounds)) found.push_back(&part);
@@ -53,10 +57,39 @@ PartList ModelTracker::PartsWithin(const Area* area, const Frustum& frustum) {
   return found;
 }
 
+void ModelTracker::EndFrame() {
+  for (auto& [renderer, entry] : m_Entries) {
+    if (std::exchange(entry.wanted, false) || !entry.mesh) continue;
+    entry.parts = std::vector<DrawnPart>();
+    entry.mesh = nullptr;
+  }
+  m_Meshes.EndFrame();
+}
+
+void ModelTracker::Prepare(std::span<Entry* const> entries) {
+  std::vector<Entry*> unloaded;
+  std::ranges::copy_if(entries, std::back_inserter(unloaded), [](const Entry* entry) { return !entry->mesh; });
+  if (!unloaded.empty()) Load(unloaded);
+  for (Entry* entry : entries) {
+    entry->wanted = true;
+    if (entry->parts.empty()) PlaceParts(*entry);
+  }
+}
+
+void ModelTracker::Load(std::span<Entry* const> entries) {
+  std::vector<const Model*> models;
+  for (const Entry* entry : entries) models.push_back(entry->look.model);
+  std::set<std::string_view> pictures;
+  for (auto entry = entries.begin(); const auto& mesh : m_Meshes.Get(models)) {
+    (*entry++)->mesh = mesh;
+    for (const MeshPart& part : *mesh) pictures.insert(part.surface.picture);
+  }
+  m_Pictures.LoadTiled(pictures);
+}
+
 void ModelTracker::PlaceParts(Entry& entry) {
   const auto& [model, matrix, color, emission] = entry.look;
-  if (!entry.mesh) entry.mesh = &m_Meshes.Get(*model);
-  const Hasher look = Hasher().Add(matrix).Add(color).Add(emission);
+  const Hasher look = Hasher().Add(model->placedHash).Add(matrix).Add(color).Add(emission);
   for (const MeshPart& mesh : *entry.mesh) {
     entry.parts.push_back(
         {.mesh = &mesh,
@@ -64,8 +97,8 @@ void ModelTracker::PlaceParts(Entry& entry) {
          .bounds = mesh.bounds.Transformed(matrix),
          .color = color,
          .emission = emission,
-         .picture = mesh.surface.picture.empty() ? nullptr : &m_Pictures.GetTiled(mesh.surface.picture),
-         .stamp = Hasher(look).Add(&mesh).Result()});
+         .picture = mesh.surface.picture.empty() ? nullptr : m_Pictures.GetTiled(mesh.surface.picture),
+         .stamp = Hasher(look).Add(entry.parts.size()).Result()});
   }
 }
 

@@ -20,8 +20,12 @@ class ModelTracker {
 
   /// Sorts the shown models of some layers into their areas.
   void Survey(World& world, uint32_t layerMask, const AreaMap& areas);
+  /// Gets all of an area ready, so that looking round in it has nothing left to load.
+  void Prepare(const Area* area) { Prepare(m_ByArea[area]); }
   /// They hold until the next survey.
   PartList PartsWithin(const Area* area, const Frustum& frustum);
+  /// Lets go of the meshes and pictures that the frame did not want.
+  void EndFrame();
 
  private:
   struct Look {
@@ -38,11 +42,14 @@ class ModelTracker {
     Look look;
     Bounds bounds;
     double restsFrom = 0;
-    const LitMesh* mesh = nullptr;
+    bool wanted = false;  ///< In this frame.
+    std::shared_ptr<const LitMesh> mesh;
     std::vector<DrawnPart> parts;  ///< Empty until they are wanted.
   };
 
   Entry& Track(Renderer& renderer);
+  void Prepare(std::span<Entry* const> entries);
+  void Load(std::span<Entry* const> entries);
   void PlaceParts(Entry& entry);
 
   MeshLibrary m_Meshes;

@@ -37,6 +37,7 @@ Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& t
   const AreaMap areas = camera.Sees(0) ? AreaMap(world) : AreaMap();
   const std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, shot.ViewProjection());
   m_Models.Survey(world, shot.view.layerMask, areas);
+  m_Models.Prepare(seen.front().area);
 
   StartSolidDrawing();
   const std::vector<LitArea> lit = LightAreas(camera, shot, areas, seen);
@@ -102,6 +103,7 @@ void ScenePass::DrawBlended(World& world, const Shot& shot, std::span<const LitA
 
 void ScenePass::EndFrame() {
   m_Batches.EndFrame();
+  m_Models.EndFrame();
   std::erase_if(m_Cameras, [](const auto& camera) { return !camera.second.drawn; });
   for (auto& [camera, memory] : m_Cameras) memory.drawn = false;
 }

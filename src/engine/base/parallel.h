@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace tarnwick::cook {
+namespace tarnwick {
 
 /// Calls `work` with every index below `count`, on all cores. What it throws is thrown again here.
 inline void InParallel(size_t count, const std::function<void(size_t)>& work) {
@@ -21,4 +21,4 @@ inline void InParallel(size_t count, const std::function<void(size_t)>& work) {
   for (std::future<void>& worker : workers) worker.get();
 }
 
-}  // namespace tarnwick::cook
+}  // namespace tarnwick
