@@ -102,7 +102,8 @@ class MixerAudio : public Audio {
 
   // A wave is read in an instant, but decoding the whole music would stall the game for a second.
   Music TryStream(const fs::path& file) const {
-    return Music(file.extension() == ".ogg" && !m_Taken.contains(kStream) ? Mix_LoadMUS(file.c_str()) : nullptr);
+    return Music(file.extension() == ".ogg" && !m_Taken.contains(kStream) ? Mix_LoadMUS(file.c_str())
+                                                                          : nullptr);
   }
 
   fs::path m_Folder;

@@ -71,8 +71,8 @@ std::optional<Bitmap> PictureCache::Read(std::string_view name) const {
   return name.empty() ? kWhitePixel : LoadPng(m_Folder / (std::string(name) + ".png"));
 }
 
-PictureCache::Pictures::Held PictureCache::Keep(std::string_view name, const std::optional<Bitmap>& read, bool tiled,
-                                                Pictures& in) {
+PictureCache::Pictures::Held PictureCache::Keep(std::string_view name, const std::optional<Bitmap>& read,
+                                                bool tiled, Pictures& in) {
   if (!read) LogError("There is no picture \"{}\"", name);
   const Bitmap& bitmap = read ? *read : kWhitePixel;
   const Sampling sampling = tiled ? TilingOf(bitmap) : Sampling{.mipmaps = true};

@@ -37,7 +37,8 @@ class PictureCache {
   static constexpr size_t kTiledBytes = 32 << 20;
 
   std::optional<Bitmap> Read(std::string_view name) const;
-  static Pictures::Held Keep(std::string_view name, const std::optional<Bitmap>& read, bool tiled, Pictures& in);
+  static Pictures::Held Keep(std::string_view name, const std::optional<Bitmap>& read, bool tiled,
+                             Pictures& in);
 
   std::filesystem::path m_Folder;
   Pictures m_Sprites{kSpriteBytes};

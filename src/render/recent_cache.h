@@ -25,8 +25,8 @@ class RecentCache {
   }
 
   Held Add(Key key, Thing thing, size_t bytes) {
-    const auto [entry, isNew] =
-        m_Entries.try_emplace(std::move(key), std::make_shared<const Thing>(std::move(thing)), bytes, m_Frame);
+    const auto [entry, isNew] = m_Entries.try_emplace(
+        std::move(key), std::make_shared<const Thing>(std::move(thing)), bytes, m_Frame);
     if (isNew) m_Bytes += bytes;
     return entry->second.thing;
   }

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/base/parallel.h"
 #include "engine/base/hash.h"
+#include "engine/base/parallel.h"
 #include "engine/content/lua_files.h"
 
 namespace tarnwick::cook {

@@ -68,7 +68,8 @@ void ModelTracker::EndFrame() {
 
 void ModelTracker::Prepare(std::span<Entry* const> entries) {
   std::vector<Entry*> unloaded;
-  std::ranges::copy_if(entries, std::back_inserter(unloaded), [](const Entry* entry) { return !entry->mesh; });
+  std::ranges::copy_if(entries, std::back_inserter(unloaded),
+                       [](const Entry* entry) { return !entry->mesh; });
   if (!unloaded.empty()) Load(unloaded);
   for (Entry* entry : entries) {
     entry->wanted = true;

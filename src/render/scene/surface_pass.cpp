@@ -63,7 +63,8 @@ void SurfacePass::DrawBlended(const Shot& shot, const LitArea& area) {
 
 void SurfacePass::DrawRuns(const Shot& shot, const LitArea& area, const PartList& parts) {
   const auto stateOf = [&](const DrawnPart* part) {
-    return std::tuple(VariantOf(*part, area.lighting), part->picture.get(), part->restless, WritesDepth(*part));
+    return std::tuple(VariantOf(*part, area.lighting), part->picture.get(), part->restless,
+                      WritesDepth(*part));
   };
   m_Matcap.Bind(kMatcapUnit);
   area.shadows.Bind(kShadowUnit);
