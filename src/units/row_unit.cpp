@@ -8,6 +8,7 @@ namespace tarnwick {
 
 void RowUnit::Describe(Description& d) {
   CodeUnit::Describe(d);
+  if (m_ValueGroup) d.FindsChild(m_ValueGroup);
   d.Requires(!KeepsInput() || ValueCount() <= std::pow(10, m_Store.width),
              "it has more values than it can store");
 }

@@ -51,6 +51,9 @@ TEST(Unit, StaysInertOutsideItsLimits) {
       {"KinkoDial", "{ m_tagName = 'RoomController', m_DialPass = 'Part1' }", "m_Kaito cannot be entered"},
       {"Narabikae4", "paths('m_NarabikaeObj', 4)", "m_Kaito cannot be entered"},
       {"ButtonOshiLR", "SIDES, { m_Ango = { 1 }, OsuHoko = 'up' }", "up or down"},
+      {"Takasa4", "TAG, paths('m_Button', 4), gauges(3)", "m_Memori4Obj lacks a mark"},
+      {"ButtonOshiScaleUp", "TAG_NAME, { m_ButtonPass = parts(1), m_Ango = { 1 } }",
+       "m_Button lacks a button"},
       {"Dial3", "paths('m_Dial', 3), { m_Dial2Pass = 'Nowhere' }", "Nowhere"},
   };
   for (const auto& [unitClass, settings, error] : faults) {

@@ -40,7 +40,7 @@ void UnitShikakePicturePuzzle3x4::Describe(Description& d) {
   d.Setting(FIELD(m_SetItemNo));
   d.Setting(FIELD(m_SetItemEventNo));
   MentionEvent(d, m_SetItemEventNo);
-  d.Requires(m_SetItemNo >= 0 && m_SetItemNo < kItemCount, "m_SetItemNo is out of range");
+  MentionItem(d, m_SetItemNo);
   d.Requires(IsBoard(m_StartParts) && std::ranges::count(m_StartParts, PARTS_NASHI) == 1,
              "m_StartParts must hold every piece but m_SetPartsNo, and one empty cell");
   for (int cell = 0; cell < kCells; ++cell)

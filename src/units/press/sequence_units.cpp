@@ -1,6 +1,7 @@
 #include "units/press/sequence_units.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 namespace tarnwick {
 
@@ -28,6 +29,7 @@ UnitShikakeButtonOshiScaleUp::UnitShikakeButtonOshiScaleUp()
 
 void UnitShikakeButtonOshiScaleUp::DescribeTaps(Description& d) {
   d.Setting(FIELD(m_Button));
+  d.Requires(std::ranges::none_of(m_Button, std::logical_not()), "m_Button lacks a button");
   d.Requires(std::ssize(m_Button) <= Count(), "a screen button has no room button");
   d.Requires(AllWithin(m_Answer, 1, std::ssize(m_Button)),
              "the answer needs a screen button that is not there");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "units/feedback.h"
 
 namespace tarnwick {
@@ -88,6 +89,7 @@ void UnitShikakeCrankHandle::Describe(Description& d) {
   SequenceUnit::Describe(d);
   d.Setting(FIELD(m_OnHanten));
   d.Setting(FIELD(Type));
+  d.Requires(Self().TryGet<AudioSource>() != nullptr, "it has no AudioSource");
 }
 
 void UnitShikakeCrankHandle::ButtonProc(int buttonNo) {

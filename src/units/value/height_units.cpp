@@ -1,5 +1,7 @@
 #include "units/value/height_units.h"
 
+#include <algorithm>
+
 #include "units/numbered.h"
 
 namespace tarnwick {
@@ -22,7 +24,11 @@ void TakasaUnit::Show(int position) {
 
 void TakasaPushUnit::Describe(Description& d) {
   TakasaUnit::Describe(d);
-  for (int i = 0; i < Count(); ++i) d.Setting(Numbered("m_Memori", i) + "Obj", m_MemoriObj[i]);
+  for (int i = 0; i < Count(); ++i) {
+    const std::string setting = Numbered("m_Memori", i) + "Obj";
+    d.Setting(setting, m_MemoriObj[i]);
+    d.Requires(std::ranges::none_of(m_MemoriObj[i], std::logical_not()), setting + " lacks a mark");
+  }
 }
 
 void TakasaScaleUnit::Describe(Description& d) {
