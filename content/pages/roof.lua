@@ -23,7 +23,8 @@ local hints = {
 
 for _, offering in ipairs(pedestal.OFFERINGS) do
   hints[offering.event] = {
-    { 280, ring(PEDESTAL), say = "look" }, { 285, pages.use(offering.item, { box = pedestal.box(offering) }), say = "use" },
+    { 280, ring(PEDESTAL), say = "look" },
+    { 285, pages.use(offering.item, { box = pedestal.box(offering) }), say = "use" },
   }
 end
 

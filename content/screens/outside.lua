@@ -10,10 +10,12 @@ local tap = require "lib.tap"
 local view = camera.view
 local TITLE, CLEAR, HALL, BRIDGE, DOORSTEP = 1, 999, 100, 110, 112
 local MOBILE_SEEN = 114
-local SPELL_VIEW = view { from = { -18, 27, 12.85 }, yaw = 138, pitch = -2, fov = 80 }
+local SPELL_VIEW = view { from = { -17.75, 27, 12.6 }, yaw = 138, pitch = -2, fov = 80 }
 
 return screen.set {
-  [TITLE] = { view = view { at = { -5, 22.5, 7.5 }, width = 65, yaw = 58, pitch = 0, fov = 56, near = 5 }, still = true },
+  [TITLE] = {
+    view = view { at = { -5, 22.5, 7.5 }, width = 65, yaw = 58, pitch = 0, fov = 56, near = 5 }, still = true,
+  },
   [CLEAR] = { view = view { from = { -90, 34, 78 }, yaw = 131, pitch = -8.5, fov = 72, near = 5 }, still = true },
 
   -- The opening ends: he freezes the tower, and the view flies in to the ice.
@@ -25,8 +27,10 @@ return screen.set {
   },
 
   [BRIDGE] = {
-    view = view { from = bridge.point(-0.1, -0.2, 3), yaw = bridge.YAW + 7, pitch = 2, fov = 70 }, back = HALL, glide = 1.2,
-    tap.go { to = DOORSTEP, box = { cottage.DOORWAY.center, { 1.4, 3.3, 1.4 } } }, tap.go { to = 111, cover = "Bridge/Mobile" },
+    view = view { from = bridge.point(0.06, -0.1, 2.9), yaw = bridge.YAW + 10, pitch = 0, fov = 74 }, back = HALL,
+    glide = 1.2,
+    tap.go { to = DOORSTEP, box = { cottage.DOORWAY.center, { 1.4, 3.3, 1.4 } } },
+    tap.go { to = 111, cover = "Bridge/Mobile" },
   },
   [111] = {
     view = view { at = bridge.MOBILE, width = 2.5, yaw = bridge.MOBILE_YAW, pitch = -3, fov = 60 }, back = BRIDGE,

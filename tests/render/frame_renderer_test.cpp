@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/renderer.h"
+#include "engine/view/area.h"
 #include "engine/view/screen_transition.h"
 #include "stage/stage.h"
 #include "support/strict_log.h"
@@ -50,6 +51,14 @@ TEST_F(FrameRendererTest, DrawsThingsWhereTheCameraSaysAndOnlyFromAreasInSight) 
   EXPECT_GT(At(kGreen).r, At(kGreen).g / 2);
   room.Find("Loft")->SetActive(false);
   EXPECT_LT(At(kGreen).r, At(kGreen).g / 2);
+}
+
+TEST_F(FrameRendererTest, AnAreaThatIsSeenOnlyFromNearbyIsLeftOutFromAfar) {
+  std::vector<Area::Sight>& sees = room.Find("Room")->Get<Area>()->sees;
+  sees = {{.area = "Loft", .center = kGreen, .within = 6}};
+  EXPECT_LT(At(kGreen).r, At(kGreen).g / 2);
+  sees[0].within = 4;
+  EXPECT_GT(At(kGreen).r, At(kGreen).g / 2);
 }
 
 TEST_F(FrameRendererTest, FollowsAnObjectsColourEmissionAndOpacity) {

@@ -25,12 +25,17 @@ local call = {
 
 local star = {
   { burst = 1, life = 2.2, size = 13, sizes = effect.POP, colors = effect.fading(GOLD, "A0"), additive = 0.9 },
-  { shape = "ring", burst = 1, life = 1.2, size = 14, sizes = { 0, 0.7, 1 }, colors = { CREAM, GOLD .. "00" }, additive = 0.7 },
+  {
+    shape = "ring", burst = 1, life = 1.2, size = 14, sizes = { 0, 0.7, 1 }, colors = { CREAM, GOLD .. "00" },
+    additive = 0.7,
+  },
   {
     shape = "star", burst = 30, life = { 1.6, 3 }, outward = { 3, 9 }, drag = 1.4, gravity = 1, size = { 1, 2.2 },
     sizes = effect.TWINKLE, colors = { CREAM, GOLD }, additive = 0.6,
   },
-  { shape = "star", burst = 1, life = 2.4, size = 12, sizes = effect.POP, spin = 70, colors = { CREAM }, additive = 0.4 },
+  {
+    shape = "star", burst = 1, life = 2.4, size = 12, sizes = effect.POP, spin = 70, colors = { CREAM }, additive = 0.4,
+  },
 }
 
 return {

@@ -6,7 +6,6 @@ local hall = require "scene.floor4.hall"
 local materials = require "lib.materials"
 local outline = require "lib.outline"
 local place = require "lib.place"
-local plants = require "models.props.plants"
 local random = require "lib.random"
 local shapes = require "lib.shapes"
 local tables = require "lib.tables"
@@ -35,7 +34,7 @@ local function flagstones()
     return place.at(bridge.point(along, 0, row == 1 and -0.22 or -0.2), place.row(count, width, function(index)
       local color = row % 2 == 1 and index == 3 and scheme.main or scheme.tiles[(row + index) % 2 + 1]
       return shapes.box {
-        size = { width + 0.03, 0.44, LENGTH / ROWS + 0.03 }, bevel = 0.06, cell = 0.5, worn = 0.3,
+        size = { width + 0.03, 0.44, LENGTH / ROWS + 0.03 }, bevel = 0.06, cell = 0.7, worn = 0.3,
         material = materials.vary(materials.stone(color), roll),
       }
     end), YAW)
@@ -56,8 +55,8 @@ end
 
 local function post()
   return {
-    shapes.block { size = { 0.4, RAIL + 0.1, 0.4 }, bevel = 0.05, material = PALE },
-    shapes.block { size = { 0.43, 0.16, 0.43 }, bevel = 0.02, material = materials.LAPIS, pos = { 0, 0.72, 0 } },
+    shapes.block { size = { 0.4, RAIL + 0.1, 0.4 }, bevel = 0.05, cell = 0.7, material = PALE },
+    shapes.block { size = { 0.43, 0.16, 0.43 }, material = materials.LAPIS, pos = { 0, 0.72, 0 } },
     shapes.block { size = { 0.52, 0.12, 0.52 }, bevel = 0.04, material = PALE, pos = { 0, RAIL + 0.08, 0 } },
   }
 end
@@ -66,10 +65,13 @@ local function balustrade(side)
   local function edge(along, up) return bridge.point(along, side * half_width(along), up) end
   local function spot(index, count) return vector.mix(0.1, 0.97, (index - 1) / (count - 1)) end
   local baluster = shapes.lathe {
-    profile = { { 0.1, 0 }, { 0.05, 0.12 }, { 0.11, 0.35 }, { 0.045, 0.75 }, { 0.1, RAIL - 0.1 } }, sides = 7, material = PALE,
+    profile = { { 0.1, 0 }, { 0.05, 0.12 }, { 0.11, 0.35 }, { 0.045, 0.75 }, { 0.1, RAIL - 0.1 } }, sides = 6,
+    material = PALE,
   }
-  local finial = shapes.ball { radius = 0.14, sides = 10, material = BRASS, pos = { 0, RAIL + 0.32, 0 } }
-  local lamp = { fire.brazier { height = 0.9, lit = true, scale = 0.5, detail = 0.6 }, flame { size = 0.45, pos = { 0, 0.45, 0 } } }
+  local finial = shapes.ball { radius = 0.14, sides = 8, material = BRASS, pos = { 0, RAIL + 0.32, 0 } }
+  local lamp = {
+    fire.brazier { height = 0.9, lit = true, scale = 0.5, detail = 0.45 }, flame { size = 0.45, pos = { 0, 0.45, 0 } },
+  }
   return {
     tables.times(POSTS, function(index)
       local top = (index == 1 or index == 3 and side < 0) and place.at({ 0, RAIL + 0.2, 0 }, lamp) or finial
@@ -82,14 +84,13 @@ local function balustrade(side)
       path = tables.times(POSTS, function(index) return edge(spot(index, POSTS), RAIL - 0.06) end), radius = 0.09,
       sides = 6, material = materials.TEAL,
     },
-    place.at(bridge.point(0.15, side * 2.5, 0), plants.reeds { glaze = "teal", scale = 0.5, detail = 0.6 }),
   }
 end
 
 -- The mobile hangs edge-on to the way across, so it is read only from close by.
 local MOBILE_SPAN, MOBILE_HEIGHT, MOBILE_ALONG = 1.7, 2.9, 0.6
 bridge.MOBILE = bridge.point(MOBILE_ALONG, 1.55, MOBILE_HEIGHT - 0.45)
-bridge.MOBILE_YAW = YAW + 86
+bridge.MOBILE_YAW = YAW + 101
 
 local function sun()
   return {

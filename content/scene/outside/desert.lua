@@ -75,7 +75,8 @@ end
 
 local function boulder(roll)
   return shapes.box {
-    size = { roll(1.5, 3), roll(1.2, 2), roll(1.5, 2.4) }, bevel = 0.35, cell = 4, rot = { roll(-20, 20), 0, roll(-20, 20) },
+    size = { roll(1.5, 3), roll(1.2, 2), roll(1.5, 2.4) }, bevel = 0.35, cell = 4,
+    rot = { roll(-20, 20), 0, roll(-20, 20) },
     material = materials.vary(materials.SAND, roll, 0.2),
   }
 end
@@ -111,7 +112,8 @@ local function scenery(name, parts) return { name = name, C.Renderer { fixed = t
 return {
   name = "Desert", scenery("Dunes", { dunes(), pool() }),
   scenery("Groves", {
-    scatter(palm, 15, OASIS, OASIS_RADIUS, OASIS_RADIUS + 5), scatter(shrub, 19, OASIS, OASIS_RADIUS - 1, OASIS_RADIUS + 4),
+    scatter(palm, 15, OASIS, OASIS_RADIUS, OASIS_RADIUS + 5),
+    scatter(shrub, 19, OASIS, OASIS_RADIUS - 1, OASIS_RADIUS + 4),
     scatter(palm, 7, { 2, 0, -26 }, 2, 8), scatter(shrub, 6, { 2, 0, -26 }, 3, 9),
     scatter(palm, 5, { 16, 0, 27 }, 2, 7), scatter(boulder, 16, { 0, 0, 0 }, 21, 30),
   }),

@@ -17,7 +17,9 @@ local function fringe(apothem, y, length)
   return tables.times(6, function(side)
     return tower.on_side(side * 60, apothem, y, place.row(count, apothem * 1.15 / count, function(index)
       local height = length * roll(0.35, 1) * (0.6 + math.abs(index - 7) / 10)
-      return shapes.crystal { radius = roll(0.25, 0.42), height = height, material = materials.ICE, rot = { 0, 0, 180 } }
+      return shapes.crystal {
+        radius = roll(0.25, 0.42), height = height, material = materials.ICE, rot = { 0, 0, 180 },
+      }
     end))
   end)
 end

@@ -2,22 +2,24 @@
 local C = require "lib.component"
 local bridge = require "scene.outside.bridge"
 local cottage = require "scene.cottage.plan"
+local evening = require "scene.outside.evening"
 local frost = require "scene.outside.frost"
 local hall = require "scene.floor4.hall"
 local tables = require "lib.tables"
 local tower = require "scene.outside.tower"
 
+local function nearby(name, sight) return tables.merge(sight, { area = name, within = 45 }) end
+
 local area = {
   name = "outside",
-  C.Area {
+  C.Area(evening, {
     center = { 0, 40, 0 }, size = { 600, 200, 600 },
-    sky = "#7478B8", ground = "#886C78", key = "#FFDCB0", keyStrength = 1.3, keyYaw = 128, keyElevation = 30,
-    keyBeyondPool = 1, haze = "#A87098", hazeDistance = 800,
     sees = {
-      tables.merge(hall.BRIDGE_SIGHT, { area = "floor4" }), tables.merge(cottage.DOORWAY, { area = "cottage" }),
+      nearby("floor4", hall.BRIDGE_SIGHT), nearby("cottage", cottage.DOORWAY),
+      nearby("roof", { center = { 0, tower.ROOF, 0 } }),
     },
-  },
-  C.Sky { glowYaw = 105, moonYaw = 70, moonElevation = 11.5, moonSize = 8 },
+  }),
+  C.Sky { glowYaw = 105, moonYaw = 70, moonElevation = 11.5, moonSize = 7 },
 }
 
 return { objects = { area, tower.node, frost.rime, bridge.node, (require "scene.outside.desert") } }

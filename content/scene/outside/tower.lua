@@ -17,7 +17,7 @@ local vector = require "lib.vector"
 
 local SAND, PALE, DOORWAY = materials.SAND, materials.PALE, hall.BRIDGE_DOORWAY
 local LAMPLIGHT = materials.glow("#FFB850", 2)
-local BLOCK_SCALE, FRIEZE, COARSE = 1.5, 1.7, 0.4
+local FRIEZE, COARSE = 1.7, 0.4
 
 local tower = { ROOF = 39.5, ROOF_APOTHEM = 12.2, FACE = plan.APOTHEM + plan.THICKNESS }
 
@@ -34,7 +34,7 @@ local function half_side(apothem) return apothem * plan.CORNER / plan.APOTHEM / 
 function tower.on_side(yaw, apothem, y, node) return place.at(vector.polar(yaw, apothem, y), node, yaw + 180) end
 
 -- A moulding round the whole tower, from { apothem, y } points going up on the outside.
-function tower.belt(profile, material)
+local function belt(profile, material)
   local function span(index)
     local function edge(point)
       return tables.times(9, function(step) return { half_side(point[1]) * (step - 5) / 4, point[2], -point[1] } end)
@@ -48,50 +48,70 @@ local function window(height, scheme)
   local width = height * 0.45
   return {
     shapes.extrusion {
-      outline = outline.arch(width + 0.6, height + 0.3, 5), holes = { outline.moved(outline.arch(width, height - 0.1, 5), 0, 0.1) },
+      outline = outline.arch(width + 0.6, height + 0.3, 4),
+      holes = { outline.moved(outline.arch(width, height - 0.1, 4), 0, 0.1) },
       depth = 0.5, material = PALE,
     },
     shapes.panel {
-      size = { width + 0.1, height * 0.94 }, material = LAMPLIGHT, pos = { 0, height * 0.49, -0.06 },
+      size = { width + 0.1, height * 0.94 }, cell = 2, material = LAMPLIGHT, pos = { 0, height * 0.49, -0.06 },
       tint = { { color = "#FF9860", from = { 0, -height / 2, 0 }, to = { 0, height / 2, 0 } } },
     },
-    shapes.block { size = { 0.1, height, 0.2 }, material = materials.DARK_WOOD, pos = { 0, 0, -0.06 } },
-    shapes.box { size = { width, 0.1, 0.2 }, material = materials.DARK_WOOD, pos = { 0, height * 0.62, -0.06 } },
-    shapes.box { size = { width + 1, 0.3, 0.9 }, bevel = 0.06, cell = 3, material = materials.paint(scheme.main) },
+    shapes.block {
+      size = { 0.1, height, 0.2 }, cell = 5, faces = "front", material = materials.DARK_WOOD, pos = { 0, 0, -0.06 },
+    },
+    shapes.box {
+      size = { width, 0.1, 0.2 }, cell = 5, faces = "front", material = materials.DARK_WOOD,
+      pos = { 0, height * 0.62, -0.06 },
+    },
+    shapes.box { size = { width + 1, 0.3, 0.9 }, cell = 5, material = materials.paint(scheme.main) },
   }
 end
 
-local function gateway(scheme, width, height)
-  return portal { scheme = scheme, width = width, height = height, detail = 0.6 }
-end
-
--- What a side of the entrance hall shows: its doorway, or a window between banners.
-local function hall_front(scheme, has_doorway)
-  local banner = textiles.banner { scheme = scheme, width = 1.5, pos = { 3.2, 6, 0 }, detail = COARSE }
-  return place.at({ 0, hall.storey.floor, 0 }, has_doorway and gateway(scheme, DOORWAY.width, DOORWAY.height) or {
-    place.at({ 0, 1.2, 0 }, window(4, scheme)), place.mirror(banner),
+-- The bay that holds the stairs behind the lift door.
+local function stair_bay(scheme)
+  local function storey(width, depth, from, to, material)
+    return shapes.block {
+      size = { width, to - from, depth }, bevel = 0.12, cell = 3, faces = "front left right top bottom",
+      material = material, pos = { 0, from, -depth / 2 },
+    }
+  end
+  return place.at({ -hall.LIFT_DOORWAY.along, 0, 0 }, {
+    storey(3.4, 1.7, -2, -1, PALE), storey(4.2, 2.5, -1.1, 5, SAND),
+    storey(4.8, 2.8, 4.9, 5.5, materials.stone(scheme.main)),
+    place.at({ 0, 1, -2.5 }, window(3, scheme)),
   })
 end
 
-local function wall(tier, has_doorway)
+-- What a side of the entrance hall shows: its doorway, its stairs, or a window between banners.
+local function hall_front(scheme, side)
+  if side == DOORWAY.side then
+    return portal { scheme = scheme, width = DOORWAY.width, height = DOORWAY.height, detail = 0.6 }
+  end
+  if side == hall.LIFT_DOORWAY.side then return stair_bay(scheme) end
+  local banner = textiles.banner { scheme = scheme, width = 1.5, pos = { 3.2, 6, 0 }, detail = COARSE }
+  return { place.at({ 0, 1.2, 0 }, window(4, scheme)), place.mirror(banner) }
+end
+
+local function wall(tier, side)
   local scheme, half, frieze = palette.schemes[tier.scheme], half_side(tier.apothem), tier.to - FRIEZE - 0.4
-  local floor = hall.storey.floor
+  local floor, has_doorway = hall.storey.floor, tier.has_hall and side == DOORWAY.side
   local gap = { -DOORWAY.width / 2 - 0.1, floor - 0.2, DOORWAY.width / 2 + 0.1, floor + DOORWAY.height + 0.1 }
-  local function shrunk(area) return vector.scale(area, 1 / BLOCK_SCALE) end
+  local block_scale = tier.has_hall and 1.5 or 2.1
+  local function shrunk(area) return vector.scale(area, 1 / block_scale) end
   local function band(name, from, to)
     local picture = materials.picture(("ornament/%s/%s"):format(tier.scheme, name))
     return place.at({ 0, 0, -0.06 }, masonry.band({ -half, from, half, to }, picture))
   end
   return {
     {
-      scale = BLOCK_SCALE,
+      scale = block_scale,
       masonry.blocks(shrunk { -half, tier.from, half, frieze }, SAND, has_doorway and { shrunk(gap) } or nil, 2),
     },
     band("frieze", frieze, frieze + FRIEZE), band("skirting", tier.from + 0.1, tier.from + 0.95),
     tables.map(tier.windows, function(row)
       return place.at({ 0, row[1], 0 }, place.row(row[2], half * 1.5 / row[2], window(row[3], scheme)))
     end),
-    tier.has_hall and hall_front(scheme, has_doorway) or false,
+    tier.has_hall and place.at({ 0, floor, 0 }, hall_front(scheme, side)) or false,
   }
 end
 
@@ -100,7 +120,7 @@ local function pier(tier)
   local scheme, height = palette.schemes[tier.scheme], tier.to - tier.from
   local at = vector.polar(30, tier.apothem / vector.cos(30), tier.from)
   if tier.has_hall then
-    return column { scheme = scheme, height = height / 1.5, pos = at, rot = 30, scale = 1.5, detail = 0.6 }
+    return column { scheme = scheme, height = height / 1.5, pos = at, rot = 30, scale = 1.5, detail = 0.5 }
   end
   local function course(index)
     local width = 2.7 - index * 0.16
@@ -111,7 +131,9 @@ local function pier(tier)
   end
   return place.at(at, {
     tables.times(6, course),
-    shapes.cylinder { radius = 1.1, top = 0, height = 1.5, sides = 4, material = materials.BRASS, pos = { 0, height, 0 }, rot = 45 },
+    shapes.cylinder {
+      radius = 1.1, top = 0, height = 1.5, sides = 4, material = materials.BRASS, pos = { 0, height, 0 }, rot = 45,
+    },
   }, 30)
 end
 
@@ -119,8 +141,10 @@ local function ledges(tier)
   local face, top = tier.apothem, tier.to
   local under = top - FRIEZE - 0.4
   return {
-    tower.belt({ { face, under - 0.3 }, { face + 0.25, under - 0.2 }, { face + 0.25, under }, { face, under + 0.05 } }, PALE),
-    tower.belt({ { face, top - 0.45 }, { face + 0.5, top - 0.2 }, { face + 0.5, top + 0.1 }, { face - 1.1, top + 0.15 } }, PALE),
+    belt({ { face, under - 0.3 }, { face + 0.25, under - 0.2 }, { face + 0.25, under }, { face, under + 0.05 } }, PALE),
+    belt({
+      { face, top - 0.45 }, { face + 0.5, top - 0.2 }, { face + 0.5, top + 0.1 }, { face - 1.1, top + 0.15 },
+    }, PALE),
   }
 end
 
@@ -131,7 +155,10 @@ local function cornice()
   return tables.times(count, function(index)
     local function point(u, v)
       local apothem = vector.mix(tower.FACE, tower.ROOF_APOTHEM, v * v)
-      return { half_side(apothem) * (2 * (index - 1 + u) / count - 1), vector.mix(foot, tower.ROOF - 0.3, v), tower.FACE - apothem }
+      return {
+        half_side(apothem) * (2 * (index - 1 + u) / count - 1), vector.mix(foot, tower.ROOF - 0.3, v),
+        tower.FACE - apothem,
+      }
     end
     local material = materials.stone(tables.cycle(colors, math.abs(index - 8) + 1))
     return shapes.surface { cells = { 1, 3 }, steps = 1, point = point, material = material }
@@ -142,7 +169,7 @@ local function base()
   local foot = TIERS[1].apothem
   return tables.times(3, function(step)
     local apothem, top = foot + 1.2 + step * 1.3, 0.9 - step * 0.8
-    return tower.belt({ { apothem, top - 3 }, { apothem, top }, { apothem - 2.6, top } }, step == 2 and SAND or PALE)
+    return belt({ { apothem, top - 3 }, { apothem, top }, { apothem - 2.6, top } }, step == 2 and SAND or PALE)
   end)
 end
 
@@ -151,14 +178,18 @@ local function side(name, yaw)
   return {
     name = "Side" .. name, C.Renderer { fixed = true },
     tables.map(TIERS, function(tier)
-      local has_doorway = tier.has_hall and name == DOORWAY.side
-      return { tower.on_side(yaw, tier.apothem, 0, wall(tier, has_doorway)), { rot = { 0, yaw, 0 }, pier(tier) } }
+      return { tower.on_side(yaw, tier.apothem, 0, wall(tier, name)), { rot = { 0, yaw, 0 }, pier(tier) } }
     end),
     tower.on_side(yaw, tower.FACE, 0, cornice()), tower.on_side(yaw, TIERS[1].apothem + 0.1, 7.2, crest),
   }
 end
 
-tower.node = { name = "Tower", C.Renderer { fixed = true }, base(), tables.map(TIERS, ledges) }
+local function rim()
+  local edge, top = tower.ROOF_APOTHEM + 0.2, tower.ROOF + 0.02
+  return belt({ { edge - 0.3, top - 0.37 }, { edge, top - 0.32 }, { edge, top }, { plan.APOTHEM + 0.5, top } }, PALE)
+end
+
+tower.node = { name = "Tower", C.Renderer { fixed = true }, base(), rim(), tables.map(TIERS, ledges) }
 for _, name in ipairs { "N", "NE", "SE", "S", "SW", "NW" } do table.insert(tower.node, side(name, plan.YAW[name])) end
 
 return tower

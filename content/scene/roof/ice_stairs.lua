@@ -24,9 +24,13 @@ end
 local function step(index)
   local roll, at, yaw, pace = random.new(index), pose((index - 1) / (STEPS - 1))
   local function icicle()
-    return shapes.crystal { radius = roll(0.22, 0.36), height = roll(0.7, 2.1), material = ICE, rot = { 0, roll(0, 60), 180 } }
+    return shapes.crystal {
+      radius = roll(0.22, 0.36), height = roll(0.7, 2.1), material = ICE, rot = { 0, roll(0, 60), 180 },
+    }
   end
-  local post = shapes.crystal { radius = 0.14, height = RAIL + roll(0.3, 0.6), material = ICE, pos = { WIDTH / 2 - 0.1, 0, 0 } }
+  local post = shapes.crystal {
+    radius = 0.14, height = RAIL + roll(0.3, 0.6), material = ICE, pos = { WIDTH / 2 - 0.1, 0, 0 },
+  }
   return place.at(at, {
     shapes.box {
       size = { WIDTH, 0.24, math.max(0.8, pace / STEPS * 1.15) }, bevel = 0.06, cell = 1.5, worn = 1.5,

@@ -33,10 +33,13 @@ local function stand(offering)
     name = offering.name .. "Stand", C.Renderer { fixed = true }, rot = { 0, 180, 0 },
     pos = { offering.at[1], FLOOR + DAIS, offering.at[3] },
     shapes.block { size = { 0.82, 0.1, 0.82 }, bevel = 0.03, material = PALE },
-    shapes.block { size = { 0.68, height - 0.05, 0.68 }, bevel = 0.04, cell = 0.25, material = materials.stone(offering.color) },
+    shapes.block {
+      size = { 0.68, height - 0.05, 0.68 }, bevel = 0.04, cell = 0.25, material = materials.stone(offering.color),
+    },
     shapes.block { size = { 0.8, 0.09, 0.76 }, bevel = 0.03, material = PALE, pos = { 0, height - 0.11, 0 } },
     shapes.lathe {
-      profile = { { 0.28, -0.03 }, { 0.35, 0.04 }, { 0.31, 0.04 }, { 0.26, 0 }, { 0, 0 } }, sides = 24, material = BRASS,
+      profile = { { 0.28, -0.03 }, { 0.35, 0.04 }, { 0.31, 0.04 }, { 0.26, 0 }, { 0, 0 } }, sides = 24,
+      material = BRASS,
       pos = { 0, height, 0 },
     },
     place.at({ 0, height - 0.42, -0.375 }, {
@@ -91,7 +94,8 @@ pedestal.gimmick = {
   C.QuorShikakeDaiza {
     m_SetItemCheeseObj = "Cheese", m_SetItemGameObj = "Game", m_SetItemMeganeObj = "Megane",
     m_CharaNezumiPinkPrefab = "Chara/NezumiPink", m_CharaNezumiBluePrefab = "Chara/NezumiBlue",
-    m_MahoHokiPrefab = "Prop/MahoHoki", m_NezumiCheesePrefab = "Prop/NezumiCheese", m_NezumiGamePrefab = "Prop/NezumiGame",
+    m_MahoHokiPrefab = "Prop/MahoHoki", m_NezumiCheesePrefab = "Prop/NezumiCheese",
+    m_NezumiGamePrefab = "Prop/NezumiGame",
     m_EffJingiPrefab = "Effect/Jingi", m_EffYobuNezumiKunPrefab = "Effect/YobuNezumiKun",
     m_EffShinyStarPrefab = "Effect/ShinyStar", m_AntenaSakiMeshRenderer = "AntennaTip",
   },

@@ -18,7 +18,7 @@ local tower = require "scene.outside.tower"
 local vector = require "lib.vector"
 local vessels = require "models.props.vessels"
 
-local FLOOR, EDGE, PALE, scheme = tower.ROOF, tower.ROOF_APOTHEM, materials.PALE, palette.schemes.floor4
+local FLOOR, PALE, scheme = tower.ROOF, materials.PALE, palette.schemes.floor4
 local PARAPET, HEIGHT, THICKNESS, GATE = 11, 0.9, 0.6, 1.9
 local HALF = PARAPET * vector.sin(30) / vector.cos(30)
 
@@ -39,7 +39,8 @@ local function corner()
   return {
     shapes.block { size = { 1.4, 1.7, 1.4 }, bevel = 0.08, cell = 1, material = PALE },
     shapes.lathe {
-      profile = { { 0.4, 1.7 }, { 0.25, 1.95 }, { 0.7, 2.25 }, { 0.8, 2.5 }, { 0, 2.4 } }, sides = 10, material = materials.BRASS,
+      profile = { { 0.4, 1.7 }, { 0.25, 1.95 }, { 0.7, 2.25 }, { 0.8, 2.5 }, { 0, 2.4 } }, sides = 10,
+      material = materials.BRASS,
     },
     flame { size = 1.5, pos = { 0, 2.4, 0 } },
   }
@@ -48,7 +49,10 @@ end
 -- The north side is open where the stairs arrive.
 local function parapet(index)
   return {
-    place.at({ 0, FLOOR, PARAPET }, index == 1 and { stretch(-HALF, -GATE), stretch(GATE, HALF) } or stretch(-HALF, HALF)),
+    name = "Parapet" .. index, C.Renderer { fixed = true },
+    place.at({ 0, FLOOR, PARAPET }, index == 1 and {
+      stretch(-HALF, -GATE), stretch(GATE, HALF),
+    } or stretch(-HALF, HALF)),
     place.at(vector.polar(30, PARAPET / vector.cos(30), FLOOR), corner(), 30),
   }
 end
@@ -66,13 +70,13 @@ return {
   name = "Roof", C.Renderer { fixed = true },
   C.Light { color = "#FFD8A0", strength = 1.6, reach = 3, offset = { -0.4, FLOOR + 3.6, 0 } },
   at(0, 0, paving.floor(scheme), 0),
-  tower.belt({ { EDGE - 0.1, FLOOR - 0.35 }, { EDGE + 0.2, FLOOR - 0.3 }, { EDGE + 0.2, FLOOR + 0.02 }, { 10.5, FLOOR + 0.02 } }, PALE),
   place.ring(6, parapet),
   {
     name = "Dressing", C.Renderer { fixed = true },
     brazier(-2.9), brazier(1.7), tables.map({ -4, 2.8 }, obelisk),
     at(-0.6, 0.4, textiles.carpet { scheme = scheme, length = 2.6, rot = 90, scale = { 1.9, 1, 0.8 } }),
-    at(-3.3, -1.7, plants.palm { glaze = "teal", scale = 0.7 }), at(2.9, -2.6, vessels.amphora { scale = 0.8, rot = 20 }),
+    at(-3.3, -1.7, plants.palm { glaze = "teal", scale = 0.7 }),
+    at(2.9, -2.6, vessels.amphora { scale = 0.8, rot = 20 }),
     at(-1.7, 2.5, vessels.ewer { glaze = "lapis", scale = 0.6, rot = 30 }),
     at(8, 4, furniture.bench { detail = 0.6 }, 60), at(9.4, 0.9, plants.palm { glaze = "lapis", scale = 0.8 }),
     at(5, 1.6, textiles.rug { scheme = scheme, radius = 1.7 }), at(5.9, 2.7, textiles.cushion {}, 20),

@@ -6,6 +6,7 @@ void Area::Sight::Describe(Description& d) {
   d.Setting(FIELD(area));
   d.Setting(FIELD(center));
   d.Setting(FIELD(size));
+  d.Setting(FIELD(within));
 }
 
 void Area::Describe(Description& d) {

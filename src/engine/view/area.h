@@ -28,6 +28,7 @@ class Area : public Component {
     std::string area;
     Vec3 center{0};
     Vec3 size{0};
+    float within = 0;  ///< If above 0, it is not drawn from further away than this from `center`.
 
     void Describe(Description& d);
   };

@@ -13,9 +13,10 @@ constexpr float kHeart = 0.6f;
 
 float Volume(const Bounds& box) { return box.Extent().x * box.Extent().y * box.Extent().z; }
 
-Rect WindowOf(const Area::Sight& sight, const Area& from, const Mat4& viewProjection) {
-  if (sight.size == Vec3(0)) return kWholeView;
+Rect WindowOf(const Area::Sight& sight, const Area& from, Vec3 eye, const Mat4& viewProjection) {
   const Bounds opening = from.WorldBox(sight.center, sight.size);
+  if (sight.within > 0 && glm::distance(eye, opening.Center()) > sight.within) return {};
+  if (sight.size == Vec3(0)) return kWholeView;
   return Frustum(viewProjection).Touches(opening) ? WindowOn(opening, viewProjection) : Rect{};
 }
 
@@ -42,7 +43,7 @@ std::vector<AreaMap::Seen> AreaMap::SeenFrom(Vec3 eye, const Mat4& viewProjectio
   std::vector<Seen> seen{{own, kWholeView}};
   if (!own) return seen;
   for (const Area::Sight& sight : own->sees) {
-    const Seen other{Named(sight.area), WindowOf(sight, *own, viewProjection)};
+    const Seen other{Named(sight.area), WindowOf(sight, *own, eye, viewProjection)};
     if (!other.area || other.window.IsEmpty()) continue;
     const auto known = std::ranges::find(seen, other.area, &Seen::area);
     Seen& entry = known != seen.end() ? *known : seen.emplace_back(other);
