@@ -90,7 +90,7 @@ end
 -- The mobile hangs edge-on to the way across, so it is read only from close by.
 local MOBILE_SPAN, MOBILE_HEIGHT, MOBILE_ALONG = 1.7, 2.9, 0.6
 bridge.MOBILE = bridge.point(MOBILE_ALONG, 1.55, MOBILE_HEIGHT - 0.45)
-bridge.MOBILE_YAW = YAW + 101
+bridge.MOBILE_YAW = YAW + 94
 
 local function sun()
   return {
