@@ -28,7 +28,10 @@ void Append(const Piece& piece, std::span<const BakedLight>& light, MeshPart& pa
   const Mesh mesh = piece.shape->BuildMesh();
   const Placement placement(piece.matrix);
   const Material& material = *piece.material;
-  placement.AppendTriangles(mesh.indices, part.vertices.size(), part.indices);
+  for (size_t first = 0; first < mesh.indices.size(); first += 3) {
+    for (const uint32_t corner : placement.Triangle(&mesh.indices[first]))
+      part.indices.push_back(corner + static_cast<uint32_t>(part.vertices.size()));
+  }
   for (const Vertex& vertex : mesh.vertices) {
     const BakedLight baked = TakeFirst(light);
     part.vertices.push_back({.position = placement.Position(vertex.position),
@@ -92,14 +95,6 @@ Placement::Placement(const Mat4& matrix)
       m_Normals(glm::mat3(glm::cross(m_Linear[1], m_Linear[2]), glm::cross(m_Linear[2], m_Linear[0]),
                           glm::cross(m_Linear[0], m_Linear[1])) *
                 (m_Mirrors ? -1.0f : 1.0f)) {}
-
-void Placement::AppendTriangles(std::span<const uint32_t> indices, size_t firstVertex,
-                                std::vector<uint32_t>& to) const {
-  const auto added = to.insert(to.end(), indices.begin(), indices.end());
-  std::for_each(added, to.end(), [&](uint32_t& index) { index += static_cast<uint32_t>(firstVertex); });
-  if (!m_Mirrors) return;
-  for (auto triangle = added; triangle != to.end(); triangle += 3) std::swap(triangle[1], triangle[2]);
-}
 
 LitMesh MeshModel(const Model& model, std::span<const BakedLight> light) {
   LitMesh mesh;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/shapes/model.h"
@@ -22,8 +23,10 @@ class Placement {
 
   Vec3 Position(Vec3 position) const { return m_Linear * position + m_Offset; }
   Vec3 Normal(Vec3 normal) const { return glm::normalize(m_Normals * normal); }
-  void AppendTriangles(std::span<const uint32_t> indices, size_t firstVertex,
-                       std::vector<uint32_t>& to) const;
+  /// The three indices of a triangle, in the order that keeps its outside out.
+  std::array<uint32_t, 3> Triangle(const uint32_t* corners) const {
+    return {corners[0], corners[m_Mirrors ? 2 : 1], corners[m_Mirrors ? 1 : 2]};
+  }
 
  private:
   glm::mat3 m_Linear;

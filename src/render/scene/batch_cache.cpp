@@ -1,10 +1,12 @@
 #include "render/scene/batch_cache.h"
 
 #include "engine/base/hash.h"
-#include "render/mesh/mesher.h"
 
 namespace tarnwick {
 namespace {
+
+constexpr float kEyeGrid = 0.25f;
+constexpr uint32_t kNotTaken = ~0U;
 
 constexpr std::array<Attribute, 7> kLayout{{{3, offsetof(LitVertex, position)},
                                             {3, offsetof(LitVertex, normal)},
@@ -16,14 +18,24 @@ constexpr std::array<Attribute, 7> kLayout{{{3, offsetof(LitVertex, position)},
 
 }  // namespace
 
-void BatchCache::Draw(std::span<const DrawnPart* const> parts, DrawStats& stats) {
-  Hasher stamps;
+Viewpoint Viewpoint::Near(Vec3 eye) { return {Vec4(glm::round(eye / kEyeGrid) * kEyeGrid, 1), kEyeGrid}; }
+
+Viewpoint Viewpoint::Of(const Mat4& framing) { return {Vec4(-kForward * glm::mat3(framing), 0)}; }
+
+bool Viewpoint::MaySee(Vec3 a, Vec3 b, Vec3 c) const {
+  const Vec3 outward = glm::cross(b - a, c - a);
+  const float height = glm::dot(outward, Vec3(place) - a * place.w);
+  return height > 0 || height * height < leeway * leeway * glm::dot(outward, outward);
+}
+
+void BatchCache::Draw(std::span<const DrawnPart* const> parts, const Viewpoint& viewpoint, DrawStats& stats) {
+  Hasher stamps = Hasher().Add(viewpoint.place);
   for (const DrawnPart* part : parts) stamps.Add(part->stamp);
   auto found = m_Batches.find(stamps.Result());
-  if (found == m_Batches.end()) found = m_Batches.emplace(stamps.Result(), Merge(parts)).first;
+  if (found == m_Batches.end()) found = m_Batches.emplace(stamps.Result(), Merge(parts, viewpoint)).first;
   Batch& batch = found->second;
   batch.drawn = true;
-  batch.geometry.Draw(0, batch.corners, stats);
+  if (batch.corners > 0) batch.geometry.Draw(0, batch.corners, stats);
 }
 
 void BatchCache::EndFrame() {
@@ -31,29 +43,46 @@ void BatchCache::EndFrame() {
   for (auto& [stamp, batch] : m_Batches) batch.drawn = false;
 }
 
-BatchCache::Batch BatchCache::Merge(std::span<const DrawnPart* const> parts) {
+BatchCache::Batch BatchCache::Merge(std::span<const DrawnPart* const> parts, const Viewpoint& viewpoint) {
   m_Vertices.clear();
   m_Indices.clear();
-  for (const DrawnPart* part : parts) Append(*part);
+  for (const DrawnPart* part : parts) {
+    const Placement placement(part->matrix);
+    AppendTriangles(*part->mesh, placement, viewpoint);
+    AppendVertices(*part, placement);
+  }
   Batch batch{Geometry(sizeof(LitVertex), kLayout), m_Indices.size()};
   batch.geometry.SetIndices(m_Indices);
   batch.geometry.SetVertices(m_Vertices);
   return batch;
 }
 
-void BatchCache::Append(const DrawnPart& part) {
-  const Placement placement(part.matrix);
+void BatchCache::AppendTriangles(const MeshPart& mesh, const Placement& placement, const Viewpoint& viewpoint) {
+  m_Positions.clear();
+  for (const LitVertex& vertex : mesh.vertices) m_Positions.push_back(placement.Position(vertex.position));
+  m_NewIndex.assign(mesh.vertices.size(), kNotTaken);
+  auto taken = static_cast<uint32_t>(m_Vertices.size());
+  for (size_t first = 0; first < mesh.indices.size(); first += 3) {
+    const auto corners = placement.Triangle(&mesh.indices[first]);
+    if (!viewpoint.MaySee(m_Positions[corners[0]], m_Positions[corners[1]], m_Positions[corners[2]])) continue;
+    for (const uint32_t corner : corners) {
+      if (m_NewIndex[corner] == kNotTaken) m_NewIndex[corner] = taken++;
+      m_Indices.push_back(m_NewIndex[corner]);
+    }
+  }
+  m_Vertices.resize(taken);
+}
+
+void BatchCache::AppendVertices(const DrawnPart& part, const Placement& placement) {
   const Vec4 tint(Linear(part.color), 1);
   const glm::u8vec4 glaze = ToBytes({part.emission.r, part.emission.g, part.emission.b, part.color.a});
-  placement.AppendTriangles(part.mesh->indices, m_Vertices.size(), m_Indices);
-  for (const LitVertex& v : part.mesh->vertices) {
-    m_Vertices.push_back({placement.Position(v.position),
-                          placement.Normal(v.normal),
-                          v.uv,
-                          v.paint * tint,
-                          v.surroundings,
-                          v.lampsSeen,
-                          {glaze.r, glaze.g, glaze.b, glaze.a * v.glaze.a / 255}});
+  for (size_t i = 0; i < m_NewIndex.size(); ++i) {
+    if (m_NewIndex[i] == kNotTaken) continue;
+    LitVertex& vertex = m_Vertices[m_NewIndex[i]] = part.mesh->vertices[i];
+    vertex.position = m_Positions[i];
+    vertex.normal = placement.Normal(vertex.normal);
+    vertex.paint *= tint;
+    vertex.glaze = {glaze.r, glaze.g, glaze.b, glaze.a * vertex.glaze.a / 255};
   }
 }
 

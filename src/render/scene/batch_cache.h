@@ -4,15 +4,29 @@
 #include <unordered_map>
 
 #include "render/gl/geometry.h"
+#include "render/mesh/mesher.h"
 #include "render/scene/drawn_part.h"
 
 namespace tarnwick {
 
-/// Draws any number of parts with one call, by merging them. A batch is kept for as long as the same parts
+/// Where parts are seen from. Triangles that turn their back on it need not be drawn.
+struct Viewpoint {
+  Vec4 place{0};    ///< A point; or, with w = 0, the direction in which it lies infinitely far away.
+  float leeway = 0;  ///< How far from there it may really be.
+
+  /// The same for all eyes that are close together, so that a slow drift costs little merging.
+  static Viewpoint Near(Vec3 eye);
+  /// Of a parallel projection.
+  static Viewpoint Of(const Mat4& framing);
+
+  bool MaySee(Vec3 a, Vec3 b, Vec3 c) const;
+};
+
+/// Draws any number of parts with one call, by merging the triangles that face the viewer. A batch is kept for as long as the same parts
 /// are drawn unchanged in every frame, so a view at rest costs no merging.
 class BatchCache {
  public:
-  void Draw(std::span<const DrawnPart* const> parts, DrawStats& stats);
+  void Draw(std::span<const DrawnPart* const> parts, const Viewpoint& viewpoint, DrawStats& stats);
   /// Drops the batches that were not drawn since the last call.
   void EndFrame();
 
@@ -23,12 +37,17 @@ class BatchCache {
     bool drawn = true;
   };
 
-  Batch Merge(std::span<const DrawnPart* const> parts);
-  void Append(const DrawnPart& part);
+  Batch Merge(std::span<const DrawnPart* const> parts, const Viewpoint& viewpoint);
+  void AppendTriangles(const MeshPart& mesh, const Placement& placement, const Viewpoint& viewpoint);
+  void AppendVertices(const DrawnPart& part, const Placement& placement);
 
   std::unordered_map<uint64_t, Batch> m_Batches;
   std::vector<LitVertex> m_Vertices;
   std::vector<uint32_t> m_Indices;
+
+  // For each vertex of the part that is being appended.
+  std::vector<Vec3> m_Positions;
+  std::vector<uint32_t> m_NewIndex;
 };
 
 }  // namespace tarnwick

@@ -23,6 +23,14 @@ void Clear(const MultisampleTarget& target, const Shot& shot, Color background) 
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+/// Shadows that fall outside it fall on nothing that is seen.
+Rect WindowOnAll(const PartList& seen, const Mat4& framing) {
+  constexpr float kMargin = 0.02f;
+  Bounds all;
+  for (const DrawnPart* part : seen) all.Add(part->bounds.Transformed(framing));
+  return Rect{Vec2(all.min) - kMargin, Vec2(all.max) + kMargin}.Intersection(kWholeView);
+}
+
 const Sky* SkyOf(std::span<const AreaMap::Seen> seen) {
   for (const auto& [area, window] : seen) {
     if (const Sky* sky = area ? area->Self().TryGet<Sky>() : nullptr) return sky;
@@ -71,14 +79,14 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     if (parts[i].empty()) continue;
     const Area* area = seen[i].area;
     Lighting lighting(area, shot.view, attention, m_Lamps.In(area, areas, attention.Center()));
-    UpdateShadows(area, lighting.ShadowFraming(), shadows[area]);
+    UpdateShadows(area, lighting.ShadowFraming(), parts[i], shadows[area]);
     lit.push_back({std::move(parts[i]), std::move(lighting), shadows[area].Depths()});
   }
   return lit;
 }
 
-void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, ShadowMap& shadows) {
-  PartList casters = m_Models.PartsWithin(area, Frustum(framing));
+void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, const PartList& seen, ShadowMap& shadows) {
+  PartList casters = m_Models.PartsWithin(area, Frustum(framing, WindowOnAll(seen, framing)));
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 2);

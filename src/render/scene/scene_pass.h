@@ -32,7 +32,7 @@ class ScenePass {
 
   std::vector<LitArea> LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
                                   std::span<const AreaMap::Seen> seen);
-  void UpdateShadows(const Area* area, const Mat4& framing, ShadowMap& shadows);
+  void UpdateShadows(const Area* area, const Mat4& framing, const PartList& seen, ShadowMap& shadows);
   void DrawBlended(World& world, const Shot& shot, std::span<const LitArea> areas);
 
   Gpu& m_Gpu;

@@ -48,7 +48,7 @@ void ShadowMap::Update(const Mat4& framing, const PartList& casters, Program& de
       byRest[caster->restless].push_back(caster);
   }
   for (const PartList& parts : byRest) {
-    if (!parts.empty()) batches.Draw(parts, stats);
+    if (!parts.empty()) batches.Draw(parts, Viewpoint::Of(framing), stats);
   }
 }
 

@@ -76,7 +76,7 @@ void SurfacePass::DrawRuns(const Shot& shot, const LitArea& area, const PartList
     if (const Variant variant = std::get<Variant>(state); std::exchange(used, variant) != variant) {
       UseProgram(variant, shot, area.lighting);
     }
-    DrawRun({std::exchange(first, end), end});
+    DrawRun({std::exchange(first, end), end}, shot.view.eye);
   }
 }
 
@@ -98,12 +98,12 @@ void SurfacePass::UseProgram(Variant variant, const Shot& shot, const Lighting& 
   lighting.SetUniforms(program);
 }
 
-void SurfacePass::DrawRun(std::span<const DrawnPart* const> run) {
+void SurfacePass::DrawRun(std::span<const DrawnPart* const> run, Vec3 eye) {
   const DrawnPart& first = *run.front();
   if (first.picture) first.picture->texture.Bind(kPictureUnit);
   glDepthMask(WritesDepth(first));
   const int before = m_Stats.triangles;
-  m_Batches.Draw(run, m_Stats);
+  m_Batches.Draw(run, Viewpoint::Near(eye), m_Stats);
   m_UnflushedTriangles += m_Stats.triangles - before;
   if (m_UnflushedTriangles < kTrianglesPerFlush) return;
   glFlush();

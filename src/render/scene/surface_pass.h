@@ -38,7 +38,7 @@ class SurfacePass {
   static Variant VariantOf(const DrawnPart& part, const Lighting& lighting);
   void DrawRuns(const Shot& shot, const LitArea& area, const PartList& parts);
   void UseProgram(Variant variant, const Shot& shot, const Lighting& lighting);
-  void DrawRun(std::span<const DrawnPart* const> run);
+  void DrawRun(std::span<const DrawnPart* const> run, Vec3 eye);
 
   BatchCache& m_Batches;
   DrawStats& m_Stats;
