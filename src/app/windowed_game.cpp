@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "app/machine.h"
 #include "app/window_display.h"
+#include "platform/heap.h"
 #include "platform/mixer_audio.h"
 #include "platform/png.h"
 #include "platform/system_browser.h"
@@ -35,11 +36,28 @@ class FramePacer {
   SteadyClock::time_point m_Last = SteadyClock::now();
 };
 
+/// Gives back now and then what loading has left over, but only at rest, where a late frame does not show.
+class Housekeeper {
+ public:
+  void AfterFrame(const World& world) {
+    if (world.Time() < m_Due || world.IsBusy()) return;
+    ReturnFreedMemory();
+    m_Due = world.Time() + kSecondsBetweenRounds;
+  }
+
+ private:
+  static constexpr double kSecondsBetweenRounds = 10;
+
+  double m_Due = 0;
+};
+
 void RunFrames(Window& window, World& world) {
+  Housekeeper housekeeper;
   for (FramePacer pacer;;) {
     const float seconds = pacer.AwaitFrame();
     if (!window.PumpEvents([&](const PointerEvent& event) { world.QueuePointer(event); })) return;
     world.RunFrame(seconds);
+    housekeeper.AfterFrame(world);
   }
 }
 

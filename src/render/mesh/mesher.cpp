@@ -26,7 +26,7 @@ BakedLight TakeFirst(std::span<const BakedLight>& light) {
 
 void Append(const Piece& piece, std::span<const BakedLight>& light, MeshPart& part) {
   const Mesh mesh = piece.shape->BuildMesh();
-  const Placement placement(piece.matrix);
+  const MeshPlacement placement(piece.matrix);
   const Material& material = *piece.material;
   for (size_t first = 0; first < mesh.indices.size(); first += 3) {
     for (const uint32_t corner : placement.Triangle(&mesh.indices[first]))
@@ -88,7 +88,7 @@ bool IsWorthSplitting(const MeshPart& part) {
 }  // namespace
 
 // The cofactors turn normals as the inverse transpose does, and exist for a flattened object too.
-Placement::Placement(const Mat4& matrix)
+MeshPlacement::MeshPlacement(const Mat4& matrix)
     : m_Linear(matrix),
       m_Offset(matrix[3]),
       m_Mirrors(glm::determinant(m_Linear) < 0),

@@ -17,9 +17,9 @@ LitMesh MeshModel(const Model& model, std::span<const BakedLight> light);
 LitMesh SplitIntoChunks(const LitMesh& mesh);
 
 /// Places vertices and triangles by a matrix, which may mirror them.
-class Placement {
+class MeshPlacement {
  public:
-  explicit Placement(const Mat4& matrix);
+  explicit MeshPlacement(const Mat4& matrix);
 
   Vec3 Position(Vec3 position) const { return m_Linear * position + m_Offset; }
   Vec3 Normal(Vec3 normal) const { return glm::normalize(m_Normals * normal); }

@@ -47,7 +47,7 @@ BatchCache::Batch BatchCache::Merge(std::span<const DrawnPart* const> parts, con
   m_Vertices.clear();
   m_Indices.clear();
   for (const DrawnPart* part : parts) {
-    const Placement placement(part->matrix);
+    const MeshPlacement placement(part->matrix);
     AppendTriangles(*part->mesh, placement, viewpoint);
     AppendVertices(*part, placement);
   }
@@ -57,7 +57,7 @@ BatchCache::Batch BatchCache::Merge(std::span<const DrawnPart* const> parts, con
   return batch;
 }
 
-void BatchCache::AppendTriangles(const MeshPart& mesh, const Placement& placement, const Viewpoint& viewpoint) {
+void BatchCache::AppendTriangles(const MeshPart& mesh, const MeshPlacement& placement, const Viewpoint& viewpoint) {
   m_Positions.clear();
   for (const LitVertex& vertex : mesh.vertices) m_Positions.push_back(placement.Position(vertex.position));
   m_NewIndex.assign(mesh.vertices.size(), kNotTaken);
@@ -73,7 +73,7 @@ void BatchCache::AppendTriangles(const MeshPart& mesh, const Placement& placemen
   m_Vertices.resize(taken);
 }
 
-void BatchCache::AppendVertices(const DrawnPart& part, const Placement& placement) {
+void BatchCache::AppendVertices(const DrawnPart& part, const MeshPlacement& placement) {
   const Vec4 tint(Linear(part.color), 1);
   const glm::u8vec4 glaze = ToBytes({part.emission.r, part.emission.g, part.emission.b, part.color.a});
   for (size_t i = 0; i < m_NewIndex.size(); ++i) {

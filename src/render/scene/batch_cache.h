@@ -38,8 +38,8 @@ class BatchCache {
   };
 
   Batch Merge(std::span<const DrawnPart* const> parts, const Viewpoint& viewpoint);
-  void AppendTriangles(const MeshPart& mesh, const Placement& placement, const Viewpoint& viewpoint);
-  void AppendVertices(const DrawnPart& part, const Placement& placement);
+  void AppendTriangles(const MeshPart& mesh, const MeshPlacement& placement, const Viewpoint& viewpoint);
+  void AppendVertices(const DrawnPart& part, const MeshPlacement& placement);
 
   std::unordered_map<uint64_t, Batch> m_Batches;
   std::vector<LitVertex> m_Vertices;
