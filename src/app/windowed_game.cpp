@@ -64,6 +64,7 @@ void RunFrames(Window& window, World& world) {
 }  // namespace
 
 void PlayInWindow(const Launch& launch) {
+  KeepHeapTight();
   Window window(launch.size);
   if (const auto icon = LoadPng(launch.assets / "pictures/icon.png")) window.SetIcon(*icon);
   Machine machine(launch, launch.data.empty() ? UserDataFolder() : launch.data);

@@ -57,14 +57,16 @@ BatchCache::Batch BatchCache::Merge(std::span<const DrawnPart* const> parts, con
   return batch;
 }
 
-void BatchCache::AppendTriangles(const MeshPart& mesh, const MeshPlacement& placement, const Viewpoint& viewpoint) {
+void BatchCache::AppendTriangles(const MeshPart& mesh, const MeshPlacement& placement,
+                                 const Viewpoint& viewpoint) {
   m_Positions.clear();
   for (const LitVertex& vertex : mesh.vertices) m_Positions.push_back(placement.Position(vertex.position));
   m_NewIndex.assign(mesh.vertices.size(), kNotTaken);
   auto taken = static_cast<uint32_t>(m_Vertices.size());
   for (size_t first = 0; first < mesh.indices.size(); first += 3) {
     const auto corners = placement.Triangle(&mesh.indices[first]);
-    if (!viewpoint.MaySee(m_Positions[corners[0]], m_Positions[corners[1]], m_Positions[corners[2]])) continue;
+    if (!viewpoint.MaySee(m_Positions[corners[0]], m_Positions[corners[1]], m_Positions[corners[2]]))
+      continue;
     for (const uint32_t corner : corners) {
       if (m_NewIndex[corner] == kNotTaken) m_NewIndex[corner] = taken++;
       m_Indices.push_back(m_NewIndex[corner]);

@@ -11,7 +11,7 @@ namespace tarnwick {
 
 /// Where parts are seen from. Triangles that turn their back on it need not be drawn.
 struct Viewpoint {
-  Vec4 place{0};    ///< A point; or, with w = 0, the direction in which it lies infinitely far away.
+  Vec4 place{0};     ///< A point; or, with w = 0, the direction in which it lies infinitely far away.
   float leeway = 0;  ///< How far from there it may really be.
 
   /// The same for all eyes that are close together, so that a slow drift costs little merging.
@@ -22,8 +22,8 @@ struct Viewpoint {
   bool MaySee(Vec3 a, Vec3 b, Vec3 c) const;
 };
 
-/// Draws any number of parts with one call, by merging the triangles that face the viewer. A batch is kept for as long as the same parts
-/// are drawn unchanged in every frame, so a view at rest costs no merging.
+/// Draws any number of parts with one call, by merging the triangles that face the viewer. A batch is kept
+/// for as long as the same parts are drawn unchanged in every frame, so a view at rest costs no merging.
 class BatchCache {
  public:
   void Draw(std::span<const DrawnPart* const> parts, const Viewpoint& viewpoint, DrawStats& stats);

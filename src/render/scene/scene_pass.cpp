@@ -85,7 +85,8 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   return lit;
 }
 
-void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, const PartList& seen, ShadowMap& shadows) {
+void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, const PartList& seen,
+                              ShadowMap& shadows) {
   PartList casters = m_Models.PartsWithin(area, Frustum(framing, WindowOnAll(seen, framing)));
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);
