@@ -8,6 +8,11 @@ function message.tagged(tag, method, delay) return { tag = tag, method = method,
 
 function message.room(method, delay) return message.tagged("RoomController", method, delay) end
 
+-- Shows the sign and the fires of the floor that the player is coming to: "3F".
+function message.floor(floor, delay)
+  return message.gimmick("ShikakeHibachi", "DispEffHibachiFire" .. floor .. "MoveScreen", delay)
+end
+
 -- Writes messages into settings. Each slot lists the names of a switch, a receiver, a method and maybe a delay;
 -- `slots.tag` and `slots.gimmick` list the slots that the component has for each kind.
 function message.fill(settings, messages, slots)

@@ -61,8 +61,6 @@ for _, name in ipairs(AREAS) do
   for item, path in pairs(area.takeables or {}) do takeables[#takeables + 1] = { item = item, path = path } end
 end
 
-require("scene.stand_ins")(room, controller, gimmicks, gimmick_named)
-
 -- Screens bring their own views; page sets add those that only a hint uses.
 local cameras, row_taken = {}, {}
 for _, folder in ipairs{ "screens", "pages" } do

@@ -21,7 +21,7 @@ local CATS_SOLVED = 37
 local PIERCED_PLATE, LEVER_HANDLE = 12, 15
 
 local function mechanisms(method) return message.gimmick("Shikake1F", method) end
-local function fires(method) return message.gimmick("ShikakeHibachi", method) end
+local PUT_OUT_FIRES = message.gimmick("ShikakeHibachi", "UnDispEffHibachiFire1FMoveScreen")
 local function main_view(x, z, yaw) return view { from = { x, 3.5, z }, yaw = yaw, pitch = 8 } end
 local function at_stairs(up, out) return hall.storey.point("S", hall.STAIRWAY.along, up, out) end
 
@@ -48,7 +48,7 @@ return screen.set {
   },
   [701] = {
     view = view { from = at_stairs(3, 2.6), at = at_stairs(3, -2), fov = 60 }, glide = 1.2, cinema = true,
-    on_arrive = fires "DispEffHibachiFire2FMoveScreen", next = { 500, 0 },
+    on_leave = message.floor "2F", next = { 500, 0 },
   },
   [705] = { view = MOUSE_VIEW, back = 700 },
   [706] = {
@@ -107,7 +107,7 @@ return screen.set {
   },
   [801] = {
     view = view { at = vector.add(pool.MIDDLE, { 0, -0.9, 0.4 }), width = 2.4, yaw = 0, pitch = 58, fov = 56 },
-    glide = 1.2, cinema = true, on_arrive = message.room "MoveB1F", on_leave = fires "UnDispEffHibachiFire1FMoveScreen",
+    glide = 1.2, cinema = true, on_arrive = message.room "MoveB1F", on_leave = PUT_OUT_FIRES,
   },
 
   [750] = {

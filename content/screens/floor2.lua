@@ -44,22 +44,20 @@ local function dice_lock()
   return lock.unit { C.QuorShikakeSaikoroScreen {}, lock.buttons { lock.numbered(cells), lock.ok { 0, -275 } } }
 end
 
-local function floor_message(floor) return gimmick("ShikakeHibachi", "DispEffHibachiFire" .. floor .. "MoveScreen") end
-
 return screen.set {
   [500] = {
     view = main_view(hall.SOUTH_EAST, 1.4), left = 550, right = 650, jump_from = { 313, 314, 700, 701 },
     tap.go { to = 502, box = DOOR_BOX, ends = THAWED },
     tap.go { to = 501, box = DOOR_BOX, between = { THAWED, FLOOR1_REACHED } },
-    tap.go { to = 700, box = DOOR_BOX, needs = FLOOR1_REACHED, send = floor_message "1F" },
+    tap.go { to = 700, box = DOOR_BOX, needs = FLOOR1_REACHED, send = message.floor "1F" },
     tap.go { to = 533, box = ROPE_BOX, between = { ROPE_GIVEN, ROPE_CLIMBED } },
-    tap.go { to = 300, box = ROPE_BOX, needs = ROPE_CLIMBED, send = floor_message "3F" },
+    tap.go { to = 300, box = ROPE_BOX, needs = ROPE_CLIMBED, send = message.floor "3F" },
     brazier.tap(hall.BRAZIERS[1], 510),
     tap.go { to = 531, box = MOUSE_BOX, between = { ROPE_TAKEN, ROPE_GIVEN } },
   },
   [501] = {
     view = view { from = at_door(2.6, 2.2), at = at_door(0, -1.8), fov = 60 }, glide = 1.2, cinema = true,
-    on_arrive = { message.room "Move1F", floor_message "1F" },
+    on_arrive = { message.room "Move1F", message.floor "1F" },
   },
   [502] = { view = DOOR_VIEW, back = 500 },
   [510] = brazier.screen(hall.BRAZIERS[1], { back = 500 }),
@@ -73,7 +71,7 @@ return screen.set {
   },
   [532] = { view = ROPE_VIEW, glide = 1.2, cinema = true, on_arrive = gimmick("Shikake2F", "NezumiKakeagaruWall") },
   [533] = {
-    view = ROPE_VIEW, back = 500, tap.go { to = 534, box = ROPE_BOX, padding = 30, send = floor_message "3F" },
+    view = ROPE_VIEW, back = 500, tap.go { to = 534, box = ROPE_BOX, padding = 30, send = message.floor "3F" },
   },
   [534] = {
     view = view { from = at_rope(4.6, 1.7), at = at_rope(10.6, -1.2), fov = 62 }, glide = 1.6, cinema = true,

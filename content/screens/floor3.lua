@@ -26,10 +26,6 @@ local function main_view(yaw, behind)
   return view { from = vector.polar(yaw, -behind, storey.floor + EYE), yaw = yaw, pitch = PITCH }
 end
 
-local function floor_message(floor, delay)
-  return gimmick("ShikakeHibachi", "DispEffHibachiFire" .. floor .. "MoveScreen", delay)
-end
-
 local function at_hole(up, out) return storey.point("SE", hall.HOLE.along, up, out) end
 local function cupboard(method) return message.tagged(furnishings.CUPBOARD_TAG, method) end
 
@@ -63,7 +59,7 @@ return screen.set {
       to = 314, box = { storey.point("SE", rope.ALONG, 2, 0.8), { 1.8, 4.4, 1.8 } }, needs = ROPE_CLIMBED,
     },
     tap.go {
-      name = "StairsUp", to = 150, send = floor_message "4F",
+      name = "StairsUp", to = 150, send = message.floor "4F",
       box = { storey.point("S", hall.STAIRWAY.along, 1.9, 0), { 2, 3.7, 0.2 } },
     },
     brazier.tap(hall.BRAZIERS[1], 320),
@@ -73,11 +69,11 @@ return screen.set {
   [311] = { view = RECESS_VIEW, cinema = true, on_arrive = gimmick("ShikakeTower", "UgokuTower") },
   [312] = { view = COLLAPSE_VIEW, cinema = true, on_arrive = gimmick("ShikakeTower", "KuzureruYuka") },
   [313] = {
-    view = COLLAPSE_VIEW, glide = false, cinema = true, on_arrive = { message.room "Move2F", floor_message "2F" },
+    view = COLLAPSE_VIEW, glide = false, cinema = true, on_arrive = { message.room "Move2F", message.floor "2F" },
   },
   [314] = {
     view = view { from = at_hole(2.6, 3), at = at_hole(-0.6, 0.6), fov = 62 }, glide = 1.2, cinema = true,
-    on_arrive = { message.room "Move2F", floor_message("2F", 2) },
+    on_arrive = { message.room "Move2F", message.floor("2F", 2) },
   },
   [320] = brazier.screen(hall.BRAZIERS[1], { back = 300 }),
   [325] = {

@@ -155,6 +155,6 @@ return screen.set {
   [163] = { view = DOOR_VIEW, cinema = true, on_arrive = mechanisms "OpenTobira" },
   [164] = {
     view = view { from = at_door(2.7, 2), at = at_door(0, -2.2), fov = 60 }, glide = 1.2, cinema = true,
-    on_arrive = { message.gimmick("ShikakeHibachi", "DispEffHibachiFire3FMoveScreen"), message.room "Move3F" },
+    on_arrive = { message.floor "3F", message.room "Move3F" },
   },
 }

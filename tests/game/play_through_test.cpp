@@ -5,6 +5,7 @@
 #include "core/items/item_slots.h"
 #include "devtools/checkpoints.h"
 #include "open_steps.h"
+#include "room/progress.h"
 #include "whole_game.h"
 
 namespace tarnwick {
@@ -41,6 +42,8 @@ TEST_F(PlayThrough, ANewGameAgreesWithEveryCheckpoint) {
   std::vector<Progress> checkpoints;
   for (int checkpoint = 2; checkpoint <= kCheckpointCount; ++checkpoint) {
     SkipTo(checkpoint);
+    // In play the opened door leads down by itself.
+    if (IsEventSet(Event::kLiftsSolved)) SaveEvent(Event::kFloor3Reached);
     checkpoints.push_back(Progress::Now());
   }
   SkipTo(1);

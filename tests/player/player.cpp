@@ -63,7 +63,7 @@ void Player::EnterGame() {
 
 void Player::CloseBoards() {
   for (int boards = 0; boards < kMostTapsOnAWalk; ++boards) {
-    const auto closers = {"CloseButton", "HintCloseButton", "NoButton"};
+    const auto closers = {"CloseButton", "HintCloseButton", "NoButton", "Group/ReturnButton"};
     const auto closer = std::ranges::find_if(closers, [this](const char* name) { return CanTap(name); });
     if (closer == closers.end()) return;
     Tap(*closer);

@@ -53,8 +53,4 @@ void Survey::Report(const BuiltTemplate& built, const Component& component, std:
   Report(fmt::format("{}: {}: {}", built.file, component.Self().Path(), ClassName(typeid(component))), fault);
 }
 
-void Survey::ReportGap(std::string_view place, std::string_view fault) {
-  kBuildingIsComplete ? Report(place, fault) : LogWarning("{}: {}", place, fault);
-}
-
 }  // namespace tarnwick::check

@@ -10,8 +10,6 @@
 
 namespace tarnwick::check {
 
-inline constexpr bool kBuildingIsComplete = false;
-
 /// One screen of each band.
 inline constexpr Size kBandScreens[] = {{540, 960}, {600, 800},  {574, 826},
                                         {560, 840}, {540, 1170}, {540, 1080}};
@@ -44,8 +42,6 @@ class Survey {
 
   void Report(std::string_view place, std::string_view fault);
   void Report(const BuiltTemplate& built, const Component& component, std::string_view fault);
-  /// For what a building that is still growing may lack: only a warning until kBuildingIsComplete.
-  void ReportGap(std::string_view place, std::string_view fault);
   const std::vector<std::string>& Faults() const { return m_Faults; }
 
  private:

@@ -11,17 +11,28 @@ void TipTheCrock(Player& player) {
   player.Tap("Pot", 2);
 }
 
+Vec3 PlaceOfBook(Player& player, int book) {
+  return player.Room("ShikakeObj/ShikakeBook/quor_3F_hondana_book" + std::to_string(book + 1)).Position();
+}
+
 /// The books from left to right. The shelf runs towards the south.
 std::vector<int> BooksOnShelf(Player& player) {
   std::vector<int> books{0, 1, 2, 3, 4, 5, 6};
-  std::ranges::sort(books, std::greater(), [&](int book) {
-    return player.Room("ShikakeObj/ShikakeBook/quor_3F_hondana_book" + std::to_string(book + 1)).Position().z;
-  });
+  std::ranges::sort(books, std::greater(), [&](int book) { return PlaceOfBook(player, book).z; });
   return books;
+}
+
+void PutDownLiftedBook(Player& player) {
+  const std::vector<int> books = BooksOnShelf(player);
+  const auto height = [&](int book) { return PlaceOfBook(player, book).y; };
+  const auto [lowest, highest] = std::ranges::minmax_element(books, {}, height);
+  if (height(*highest) > height(*lowest) + 0.05f)
+    player.Tap("GrpButtonObj/Button" + std::to_string(highest - books.begin() + 1));
 }
 
 void SortBooks(Player& player, const std::vector<int>& order) {
   player.GoTo(362);
+  PutDownLiftedBook(player);
   player.Rearrange("GrpButtonObj/Button", BooksOnShelf(player), order);
 }
 

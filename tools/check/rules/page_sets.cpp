@@ -18,7 +18,7 @@ void CheckEveryStepIsHinted(Survey& survey) {
   std::string missing;
   for (int step : steps)
     if (!HasTemplate(survey, fmt::format("Hint/Hint{}", step))) missing += fmt::format(" {}", step);
-  if (!missing.empty()) survey.ReportGap("pages", "steps without a hint:" + missing);
+  if (!missing.empty()) survey.Report("pages", "steps without a hint:" + missing);
 }
 
 void CheckAnswerExists(Survey& survey, const BuiltTemplate& built) {
@@ -34,7 +34,7 @@ void CheckCameraRows(Survey& survey, const BuiltTemplate& built) {
   for (const auto& [component, description] : built.components)
     for (const auto& [kind, row] : description.mentions)
       if (kind == "camera row" && !PosData::Of(survey.GetWorld()).FindCameraPos(row))
-        survey.ReportGap(built.file, fmt::format("{}: there is no camera row {}", built.name, row));
+        survey.Report(built.file, fmt::format("{}: there is no camera row {}", built.name, row));
 }
 
 }  // namespace

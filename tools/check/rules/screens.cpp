@@ -110,12 +110,12 @@ void CheckScreens(Survey& survey) {
   for (const BuiltTemplate& built : survey.Templates()) {
     const std::optional<int> number = ScreenNumber(built);
     if (!number) continue;
-    if (unbuilt.erase(*number) == 0) survey.ReportGap(built.file, "nothing leads to " + built.name);
+    if (unbuilt.erase(*number) == 0) survey.Report(built.file, "nothing leads to " + built.name);
     if (!PosData::Of(survey.GetWorld()).FindCameraPos(*number))
       survey.Report(built.file, built.name + " has no camera row");
   }
   if (!unbuilt.empty())
-    survey.ReportGap("screens", fmt::format("named but missing: {}", fmt::join(unbuilt, " ")));
+    survey.Report("screens", fmt::format("named but missing: {}", fmt::join(unbuilt, " ")));
 }
 
 void CheckTapAreas(Survey& survey) {
@@ -131,8 +131,7 @@ void CheckTapAreas(Survey& survey) {
       if (!number) continue;
       for (const auto& [path, fault] : finger.Try(*number))
         if (reported.insert(built.name + path).second)
-          survey.ReportGap(built.file,
-                           fmt::format("{}{} {} at {}x{}", built.name, path, fault, size.x, size.y));
+          survey.Report(built.file, fmt::format("{}{} {} at {}x{}", built.name, path, fault, size.x, size.y));
     }
   }
 }
