@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "engine/content/lua_files.h"
+#include "engine/content/packed_templates.h"
 
 namespace tarnwick {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 LuaModules ReadContent(const Launch& launch) {
   LuaModules modules = ReadLuaFiles(launch.content);
   if (launch.debug) modules["debug_mode"].source = "return { on = true }";
-  return modules;
+  return WithPackedTemplates(std::move(modules), launch.assets);
 }
 
 }  // namespace

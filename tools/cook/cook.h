@@ -13,7 +13,8 @@ struct Work {
   bool operator==(const Work&) const = default;
 };
 
-/// Brings the pictures, the baked light and the portraits up to date. Throws for faulty content.
+/// Brings the pictures, the templates, the baked light and the portraits up to date. Throws for faulty
+/// content.
 Work CookAssets(const Folders& folders);
 
 }  // namespace tarnwick::cook

@@ -1,10 +1,13 @@
 #include "engine/content/content_library.h"
 
+#include "engine/content/packed_templates.h"
+#include "engine/content/value_packing.h"
+
 namespace tarnwick {
 
 ContentLibrary::ContentLibrary(LuaModules modules) : m_Modules(std::move(modules)), m_Sandbox(m_Modules) {
   for (const auto& [name, module] : m_Modules) {
-    if (!name.starts_with("art.") && !name.starts_with("lib.")) m_Waiting.push_back(name);
+    if (MayHoldTemplates(name)) m_Waiting.push_back(name);
   }
   m_ModuleCount = m_Waiting.size();
 }
@@ -38,7 +41,8 @@ float ContentLibrary::Progress() const {
 }
 
 void ContentLibrary::AddTemplates(const std::string& module) {
-  const Value templates = m_Sandbox->Run(module, "templates");
+  const std::string& source = m_Modules.at(module).source;
+  const Value templates = IsPacked(source) ? Unpack(source) : m_Sandbox->Run(module, "templates");
   if (templates.IsNil()) return;
   for (const auto& [name, node] : templates.Fields()) {
     const std::string lastWord = name.substr(name.rfind('/') + 1);

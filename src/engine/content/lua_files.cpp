@@ -14,15 +14,15 @@ std::string ModuleName(fs::path file) {
   return name;
 }
 
-std::string ReadText(const fs::path& file) {
+}  // namespace
+
+std::string ReadContentFile(const fs::path& file) {
   std::ifstream in(file);
   if (!in) throw ContentError(file.string() + ": cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
-
-}  // namespace
 
 LuaModules ReadLuaFiles(const fs::path& folder) {
   if (!fs::is_directory(folder)) throw ContentError(folder.string() + ": there is no such content folder");
@@ -31,7 +31,7 @@ LuaModules ReadLuaFiles(const fs::path& folder) {
     const fs::path& path = entry.path();
     if (path.extension() != ".lua") continue;
     const fs::path file = path.lexically_relative(folder);
-    modules[ModuleName(file)] = {file.string(), ReadText(path)};
+    modules[ModuleName(file)] = {file.string(), ReadContentFile(path)};
   }
   return modules;
 }
