@@ -23,6 +23,7 @@ local UNIT = "../.." -- As seen from a button of the group.
 local OK_PLACE = { 0, -238 }
 local GUIDE_PLACE, GUIDE_PITCH = { 0, -165 }, 50
 local ARROW_SIZE, ARROW_GAP = 58, 44
+local PLATE_COLOR = "#EEE0C8"
 local PAINT = { fontSize = 72, bold = true, typeface = "serif", color = theme.ink, wraps = false }
 
 -- The pieces, from which a gimmick's own close-up is put together too.
@@ -71,6 +72,15 @@ end
 
 lock.GUIDE_COLORS = { m_GuideColorOn = theme.glow, m_GuideColorOff = theme.faint }
 
+-- Plates over the tiles at `paths`, which hide the faces that these show in the room.
+function lock.plates(paths, color)
+  return map(paths, function(path, index)
+    return canvas.image {
+      name = "Plate" .. index, picture = "lock/plate", color = color or PLATE_COLOR, cover = path, minSize = 0,
+    }
+  end)
+end
+
 -- Whole locks.
 
 local COMMON = { event = into "m_EventNo", to = options.switch("m_OnMoveScreenAfterUnlock", "m_MoveScreenNo") }
@@ -99,19 +109,24 @@ local function kind(k)
   end
 end
 
+-- The group that shows a lock's input: `value(part, index)` on a plate of the colour `plate`, over each part.
+local function values(name, given, value)
+  return canvas.group(merge({ name = name }, tables.join(lock.plates(given.parts, given.plate), map(given.parts, value))))
+end
+
 -- A character over each part. `paint` holds text options, such as its `color`; it shrinks to fit the part.
 local function characters(given)
-  return canvas.group(merge({ name = "GrpTextObj" }, map(given.parts, function(part, index)
+  return values("GrpTextObj", given, function(part, index)
     return canvas.text(merge(PAINT, { name = "Text" .. index, cover = part, minSize = 0 }, given.paint))
-  end)))
+  end)
 end
 
 -- A picture over each part. `paint` holds image options, such as `padding`.
 local function pictures(given)
-  return canvas.group(merge({ name = "GrpZukei" }, map(given.parts, function(part, index)
+  return values("GrpZukei", given, function(part, index)
     local image = { name = "Image" .. index, cover = part, minSize = 0, fit = "keep_aspect", padding = -6 }
     return canvas.image(merge(image, given.paint))
-  end)))
+  end)
 end
 
 -- An arrow above and one below each letter. The letter itself steps forward too.
@@ -130,19 +145,19 @@ local function letter_buttons(targets)
   end)
 end
 
--- Five capitals on blank tiles; the `answer` is a text. Two such locks need a `key` each for their half-entered input.
+-- Five capitals on tiles; the `answer` is a text. Two such locks need a `key` each for their half-entered input.
 lock.letters = kind {
   class = "UnitShikakeMoji%d", buttons = letter_buttons, values = characters,
   rules = { answer = into "m_Kaito", needs = NEEDS_ALL, key = into "passKeyMoji5" },
 }
 
--- Three to six digits on blank tiles; the `answer` is a text. Four digits may have a `key`.
+-- Three to six digits on tiles; the `answer` is a text. Four digits may have a `key`.
 lock.digits = kind {
   class = "UnitShikakeSuji%d", values = characters,
   rules = { answer = into "m_Ango", needs = NEEDS_ALL, key = into "PASS_KEY_SUJI4" },
 }
 
--- Three to six blank tiles that step through `pictures`. The `answer` counts those from 0.
+-- Three to six tiles that step through `pictures`. The `answer` counts those from 0.
 lock.shapes = kind {
   class = "UnitShikakeZukei%d", values = pictures,
   rules = { answer = into "m_Ango", needs = NEEDS_ALL, pictures = into "m_ZukeiSprite" },

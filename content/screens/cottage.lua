@@ -61,6 +61,8 @@ local turning_key = place.at(door.KEYHOLE, {
   },
 }, door.YAW)
 
+local PLANET_PLATE = "#182044"
+
 local function planet_lock()
   local stop_of = {}
   for stop, planet in ipairs(answers.TILE_PLANETS) do stop_of[planet] = stop - 1 end
@@ -68,13 +70,17 @@ local function planet_lock()
     parts = parts.PLANET_TILES, event = RACK_OPEN, needs = { CHART_SEEN, MOBILE_SEEN, PAINTING_SEEN }, to = 134,
     pictures = tables.map(answers.TILE_PLANETS, function(planet) return "planet/" .. planet end),
     answer = tables.map(answers.RACK, function(entry) return stop_of[entry.orbit] end), paint = { padding = 4 },
+    plate = PLANET_PLATE,
   }
 end
 
 -- The tiles go on showing the planets that opened the rack.
-local chosen_planets = tables.map(answers.RACK, function(entry, index)
-  return canvas.image { picture = "planet/" .. entry.orbit, cover = parts.PLANET_TILES[index], minSize = 0 }
-end)
+local chosen_planets = tables.join(
+  lock.plates(parts.PLANET_TILES, PLANET_PLATE),
+  tables.map(answers.RACK, function(entry, index)
+    return canvas.image { picture = "planet/" .. entry.orbit, cover = parts.PLANET_TILES[index], minSize = 0 }
+  end)
+)
 
 local function coin_tray()
   local buttons = tables.times(#parts.SLOTS, function(index) return "GrpButtonObj/Button" .. index end)

@@ -47,7 +47,7 @@ return screen.set {
     tap.go { name = "Mouse", to = 705, box = hall.MOUSE, once = { { THAWED, 706 } }, ends = HANDLE_TAKEN },
   },
   [701] = {
-    view = view { from = at_stairs(3, 2.6), at = at_stairs(3, -2), fov = 60 }, glide = 1.2, cinema = true,
+    view = view { from = at_stairs(3, 3.4), at = at_stairs(2.6, -2), fov = 60 }, glide = 1.2, cinema = true,
     on_leave = message.floor "2F", next = { 500, 0 },
   },
   [705] = { view = MOUSE_VIEW, back = 700 },

@@ -56,7 +56,7 @@ return screen.set {
     tap.go { to = 531, box = MOUSE_BOX, between = { ROPE_TAKEN, ROPE_GIVEN } },
   },
   [501] = {
-    view = view { from = at_door(2.6, 2.2), at = at_door(0, -1.8), fov = 60 }, glide = 1.2, cinema = true,
+    view = view { from = at_door(3, 2.8), at = at_door(0.9, -1.4), fov = 60 }, glide = 1.2, cinema = true,
     on_arrive = { message.room "Move1F", message.floor "1F" },
   },
   [502] = { view = DOOR_VIEW, back = 500 },

@@ -71,7 +71,7 @@ local function open_drawer(index, contents)
   local tag = furnishings.DRAWER_TAGS[index]
   return {
     view = view {
-      at = vector.add(furnishings.CABINET, { -0.3, 0.95 - index * 0.45, -0.17 }), width = 2.7, yaw = 60, pitch = 48,
+      at = vector.add(furnishings.CABINET, { -0.3, 0.7 - index * 0.2, -0.17 }), width = 2.7, yaw = 60, pitch = 48,
     },
     back = 202, on_start = message.tagged(tag, "OpenHikidashi"), on_leave = message.tagged(tag, "CloseHikidashi"),
     contents,
@@ -154,7 +154,7 @@ return screen.set {
   },
   [163] = { view = DOOR_VIEW, cinema = true, on_arrive = mechanisms "OpenTobira" },
   [164] = {
-    view = view { from = at_door(2.7, 2), at = at_door(0, -2.2), fov = 60 }, glide = 1.2, cinema = true,
+    view = view { from = at_door(3.2, 2.2), at = at_door(0.8, -2.2), fov = 60 }, glide = 1.2, cinema = true,
     on_arrive = { message.floor "3F", message.room "Move3F" },
   },
 }

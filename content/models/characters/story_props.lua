@@ -35,13 +35,14 @@ local function ice_block(size, spikes, seed)
   }
 end
 
--- Her dish on an upturned bowl, with crumbs.
+-- Her dish on a little round stool, with crumbs.
 local half_eaten = {
-  shapes.lathe {
-    profile = {
-      { 0.26, 0 }, { 0.25, 0.08 }, { 0.19, 0.17 }, { 0.14, 0.19 }, { 0.15, DISH_HEIGHT }, { 0, DISH_HEIGHT },
-    },
-    pos = { 0, -DISH_HEIGHT, 0 }, material = materials.TEAL,
+  shapes.cylinder {
+    radius = 0.37, height = 0.07, bevel = 0.02, sides = 20, material = materials.RED, pos = { 0, -0.07, 0 },
+  },
+  shapes.cylinder {
+    radius = 0.36, top = 0.31, height = DISH_HEIGHT - 0.06, sides = 20, material = materials.DARK_WOOD,
+    pos = { 0, -DISH_HEIGHT, 0 },
   },
   { scale = DISH_SIZE, rot = { 0, 115, 0 },
     pancake.plate(), pancake.stack { eaten = true },

@@ -6,11 +6,12 @@ local effect = require "models.effects.effect"
 local flame = require "models.effects.flame"
 local items = require "models.items"
 local materials = require "lib.materials"
+local pantry = require "models.items.pantry"
 local place = require "lib.place"
 local shapes = require "lib.shapes"
 
 local keys, paint = animation.keys, materials.paint
-local MILK, MIX, PACK_SIZE = 18, 25, 0.36
+local MIX, PACK_SIZE = 25, 0.36
 local HALF_SHELL = { { 0.054, 0 }, { 0.048, 0.035 }, { 0.028, 0.066 }, { 0, 0.075 } }
 
 local cooking = { PACK_SIZE = PACK_SIZE }
@@ -38,7 +39,7 @@ local function pouring_milk()
   }
   local thin = { scale = { 1, 0.01, 1 } }
   return animation.animated({
-    { name = "Bottle", pos = { 0, 0.04, 0 }, place.at({ 0, -0.18, 0 }, items.model(MILK), 0, PACK_SIZE) },
+    { name = "Bottle", pos = { 0, 0.04, 0 }, place.at({ 0, -0.18, 0 }, pantry.open_milk(), 0, PACK_SIZE) },
     { name = "Stream", pos = { -0.17, 0.06, 0 }, stream },
     shapes.disc { name = "Pool", radius = 0.205, material = milk, pos = { -0.227, -0.235, 0 }, rot = shapes.FACE_UP },
   }, {

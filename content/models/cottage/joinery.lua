@@ -1,4 +1,5 @@
 -- The cottage's timber: its materials, and the beams, arches and boards that it is put together from.
+local emblems = require "models.props.emblems"
 local materials = require "lib.materials"
 local outline = require "lib.outline"
 local place = require "lib.place"
@@ -104,7 +105,7 @@ function joinery.spindle(height, radius, material)
   return shapes.lathe { profile = outline.scaled(turning, radius, height), sides = 8, material = material }
 end
 
--- A blank tile in a brass bezel, facing the front, on which a lock paints: `name`, `size`, `color`.
+-- A tile in a brass bezel, facing the front, on which a lock paints: `name`, `size`, `color`, and its first `face`.
 function joinery.tile(options)
   local size = options.size
   return {
@@ -112,6 +113,7 @@ function joinery.tile(options)
     shapes.box {
       name = options.name, size = { size, size, 0.06 }, bevel = 0.012,
       material = materials.paint(options.color or "#F8ECD2", 0.1),
+      emblems.tile_face { picture = options.face or "lock/digit", size = size * 0.88, pos = { 0, 0, -0.03 } },
     },
   }
 end

@@ -27,7 +27,7 @@ local function eggs()
 end
 
 -- A bottle with a cow on its label.
-local function milk()
+local function open_milk()
   local bottle = {
     { 0, 0 }, { 0.21, 0 }, { 0.24, 0.04 }, { 0.24, 0.52 }, { 0.22, 0.62 }, { 0.15, 0.74 }, { 0.125, 0.82 },
     { 0.125, 0.92 },
@@ -37,8 +37,16 @@ local function milk()
     shapes.lathe {
       profile = { { 0.245, 0.1 }, { 0.245, 0.5 } }, sides = 24, material = materials.picture("items/milk", 0.3),
     },
+    shapes.torus { radius = 0.12, thickness = 0.025, sides = 20, pos = { 0, 0.92, 0 }, material = materials.CREAM },
+    shapes.disc { radius = 0.12, pos = { 0, 0.9, 0 }, rot = shapes.FACE_UP, material = paint("#D8D0C0", 0.3) },
+  }
+end
+
+local function milk()
+  return {
+    open_milk(),
     shapes.cylinder {
-      radius = 0.15, height = 0.09, bevel = 0.025, sides = 20, pos = { 0, 0.89, 0 }, material = materials.RED,
+      radius = 0.155, height = 0.09, bevel = 0.025, sides = 20, pos = { 0, 0.89, 0 }, material = materials.RED,
     },
   }
 end
@@ -99,6 +107,7 @@ local function baked()
 end
 
 return {
+  open_milk = open_milk,
   items = {
     [17] = standing(eggs, 0.5, 1.9, 22, 0), [18] = standing(milk, 0.98, 1.7, 8, 0),
     [25] = standing(mix, 0.92, 1.7, 8, 20),

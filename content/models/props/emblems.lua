@@ -74,4 +74,10 @@ function emblems.rivet(options)
   return place.prop(options, { shapes.ball { radius = { 0.028, 0.028, 0.02 }, sides = 6, material = materials.BRASS } })
 end
 
+-- The `picture`, of that `size`, that a lock's tile shows until the lock is worked. Its back is at z = 0.
+function emblems.tile_face(options)
+  local material = materials.shadowless(materials.picture(options.picture))
+  return place.prop(options, { shapes.panel { size = options.size, material = material, pos = { 0, 0, -0.004 } } })
+end
+
 return emblems

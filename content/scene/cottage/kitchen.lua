@@ -6,6 +6,7 @@ local items = require "models.items"
 local joinery = require "models.cottage.joinery"
 local materials = require "lib.materials"
 local pancake = require "models.props.pancake"
+local pantry = require "models.items.pantry"
 local place = require "lib.place"
 local plan = require "scene.cottage.plan"
 local shapes = require "lib.shapes"
@@ -13,7 +14,7 @@ local vector = require "lib.vector"
 
 local wall, paint, IRON = plan.walls.kitchen, materials.paint, materials.paint("#45424C", 0.4)
 local TOP, DEPTH, STOVE_TOP, DISH_SIZE = 0.96, 1.7, 1.13, 0.65
-local MILK, MIX, PANCAKE = 18, 25, 37
+local MIX, PANCAKE = 25, 37
 
 local kitchen = {
   BOWL = { -27.43, 26.13, 16.65 }, PAN = { -28.462, 26.43, 16.425 }, PLATE = { -26.908, 26.13, 16.983 },
@@ -98,7 +99,7 @@ local function used(name, beside, remains, contents)
   return { name = name, pos = kitchen.BOWL, active = false, place.at(beside, remains, 165), contents }
 end
 
-local function pack(item) return { scale = cooking.PACK_SIZE, items.model(item) } end
+local function pack(model) return { scale = cooking.PACK_SIZE, model } end
 
 local function in_pan(name, raw)
   return pancake.cake {
@@ -118,9 +119,9 @@ kitchen.gimmick = {
   bowl,
   used("Shells", { -0.28, 0.05, 0.3 }, place.ring(4, cooking.shell { pos = { 0, 0, 0.075 }, rot = { -115, 0, 0 } }),
     place.ring(3, cooking.yolk { pos = { 0, 0.115, 0.11 } })),
-  used("MilkBottle", { -0.25, 0, -0.4 }, pack(MILK),
+  used("MilkBottle", { -0.25, 0, -0.4 }, pack(pantry.open_milk()),
     shapes.disc { radius = 0.205, material = paint("#FFFCF0", 0.6), pos = { 0, 0.105, 0 }, rot = shapes.FACE_UP }),
-  used("MixCarton", { 0.38, 0, -0.25 }, pack(MIX),
+  used("MixCarton", { 0.38, 0, -0.25 }, pack(items.model(MIX)),
     shapes.cylinder {
       radius = 0.12, top = 0.015, height = 0.13, material = materials.matte("#F8E8C4"), pos = { 0, 0.05, 0 },
     }),

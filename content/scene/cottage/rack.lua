@@ -64,7 +64,9 @@ local function column(index)
   local sign = materials.picture("cottage/sign/" .. answers.RACK[index].sign)
   return {
     shapes.disc { radius = 0.125, material = sign, pos = { 0, 0.175, -0.005 } },
-    place.at({ 0, -0.13, 0 }, joinery.tile { name = "Tile" .. index, size = 0.29, color = "#101838" }),
+    place.at({ 0, -0.13, 0 }, joinery.tile {
+      name = "Tile" .. index, size = 0.29, color = "#101838", face = "planet/" .. answers.TILE_PLANETS[1],
+    }),
   }
 end
 

@@ -4,7 +4,6 @@ local emblems = require "models.props.emblems"
 local fire = require "models.props.fire"
 local flame = require "models.effects.flame"
 local furniture = require "models.props.furniture"
-local masonry = require "models.tower.masonry"
 local materials = require "lib.materials"
 local palette = require "lib.palette"
 local paving = require "models.tower.paving"
@@ -18,6 +17,7 @@ local statues = require "models.props.statues"
 local tables = require "lib.tables"
 local textiles = require "models.props.textiles"
 local vessels = require "models.props.vessels"
+local winding_stairs = require "models.tower.winding_stairs"
 
 local storey = plan.storey "floor1"
 local scheme, at, on_wall = storey.scheme, storey.at, storey.on_wall
@@ -86,12 +86,14 @@ end
 
 -- Behind the doorway, steps lead up to 2F.
 local function stairway()
-  local way, stone = hall.STAIRWAY, materials.stone(scheme.wall)
-  local half = way.width / 2
+  local way, first_flight = hall.STAIRWAY, 0.66
   return on_wall("S", way.along, 0, 0, {
     portal { scheme = scheme, width = way.width, height = way.height },
-    place.at({ 0, 0, way.depth }, masonry.lining({ -half, 0, half, way.height }, 2, stone, materials.stone "#4A4660")),
-    stairs { scheme = scheme, width = way.width, rise = 2.9, run = 2.9, pos = { 0, 0, -0.1 } },
+    stairs { scheme = scheme, width = way.width, rise = first_flight, run = way.depth + 0.1, pos = { 0, 0, -0.1 } },
+    winding_stairs {
+      scheme = scheme, width = way.width, height = way.height, depth = 1.9, rise = 0.28,
+      pos = { 0, first_flight, way.depth },
+    },
   })
 end
 

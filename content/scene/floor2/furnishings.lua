@@ -7,6 +7,7 @@ local games = require "models.props.games"
 local hall = require "scene.floor2.hall"
 local ice = require "models.props.ice"
 local items = require "models.items"
+local library = require "models.props.library"
 local materials = require "lib.materials"
 local outline = require "lib.outline"
 local place = require "lib.place"
@@ -56,6 +57,7 @@ end
 local function letter_tile(index)
   return {
     name = "Tile" .. index, shapes.box { size = { 0.24, 0.28, 0.04 }, bevel = 0.018, material = materials.CREAM },
+    emblems.tile_face { picture = "lock/letter", size = 0.22, pos = { 0, 0, -0.02 } },
   }
 end
 
@@ -114,8 +116,10 @@ local cupboard = on_wall("NE", CUPBOARD_ALONG, 0, 0.7, storage.cupboard {
 furnishings.objects = {
   clue, cupboard,
   { name = "Pot21", pos = furnishings.POT, rot = { 0, hall.WEST, 0 }, items.model(21) },
-  on_wall("SE", CRACK.along, CRACK.sill + 0.3, -0.35, {
-    name = "Crystal6", rot = { 15, 20, 0 }, scale = 0.55, items.model(6),
+  on_wall("SE", CRACK.along, CRACK.sill, -0.42, {
+    library.gem_stand { name = "GemStand2F", scale = 1.3, FIXED },
+    { name = "Crystal6", pos = { 0, 0.5, 0 }, rot = { 0, 20, 0 }, scale = 0.55, items.model(6) },
+    { name = "NicheLight2F", pos = { 0, 0.9, -0.15 }, C.Light { color = "#FFE0B0", strength = 0.8 } },
   }),
 }
 

@@ -14,19 +14,21 @@ local portal = require "models.props.portal"
 local random = require "lib.random"
 local shapes = require "lib.shapes"
 local shell = require "models.tower.hall"
-local stairs = require "models.tower.stairs"
 local tables = require "lib.tables"
 local textiles = require "models.props.textiles"
 local vessels = require "models.props.vessels"
+local winding_stairs = require "models.tower.winding_stairs"
 
 local storey = plan.storey "floor2"
 local scheme, on_wall, seen = storey.scheme, storey.on_wall, storey.seen
 
+local NICHE_BACK = materials.shadowless(materials.stone(scheme.main))
+
 local hall = {
   storey = storey,
   WEST = 270, NORTH = 0, EAST = 87, SOUTH_EAST = 155,
-  DOORWAY = { side = "S", along = -1.7, width = 2.3, height = 3.6, no_sill = true },
-  CRACK = { side = "SE", along = -3.83, width = 1.2, sill = 0.35, height = 1.2, depth = 0.8, back = materials.SOOT },
+  DOORWAY = { side = "S", along = -1.7, width = 2.3, height = 3.6, depth = 0.5 },
+  CRACK = { side = "SE", along = -3.83, width = 1.2, sill = 0.35, height = 1.2, depth = 0.8, back = NICHE_BACK },
   ROPE_ALONG = 3.47,
   BRAZIERS = {
     { fire = { 4.279, 11.799, -8.51 }, yaw = 150, event = 30, message = "FireHibachi2F1" },
@@ -105,13 +107,12 @@ local function broken_edge()
 end
 
 local function stairwell()
-  local width, stone = hall.DOORWAY.width, materials.shadowless(materials.stone(palette.shade(scheme.wall, 0.7)))
-  return on_wall("S", hall.DOORWAY.along, 0, 0, {
-    portal { scheme = scheme, width = width, height = hall.DOORWAY.height },
-    stairs { scheme = scheme, width = width, rise = -0.95, run = 1.9 },
-    place.mirror(shapes.box { size = { 0.2, 5.2, 1 }, material = stone, pos = { width / 2 + 0.1, 1.2, 1.4 } }),
-    shapes.box { size = { width + 0.4, 5.2, 0.2 }, material = stone, pos = { 0, 1.2, 1.9 } },
-    shapes.box { size = { width + 0.4, 0.2, 1 }, material = stone, pos = { 0, 3.7, 1.4 } },
+  local way = hall.DOORWAY
+  return on_wall("S", way.along, 0, 0, {
+    portal { scheme = scheme, width = way.width, height = way.height },
+    winding_stairs {
+      scheme = scheme, width = way.width, height = way.height, depth = 1.6, rise = -0.1, pos = { 0, 0.04, way.depth },
+    },
   })
 end
 

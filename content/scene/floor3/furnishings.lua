@@ -67,7 +67,7 @@ end
 
 local function cavity()
   local area = { -CRACK.width / 2, -CRACK.height / 2, CRACK.width / 2, CRACK.height / 2 }
-  local stone = materials.shadowless(materials.stone "#8A6246")
+  local stone = materials.shadowless(materials.stone "#D8B088")
   return place.at({ 0, 0, 0.1 }, masonry.lining(area, 0.8, stone, stone))
 end
 
@@ -97,6 +97,7 @@ furnishings.objects = {
     {
       name = "CrackEdge3F", FIXED, ragged_edge(), cavity(),
       library.gem_stand { pos = { 0, -CRACK.height / 2, 0.5 }, scale = 1.3 },
+      C.Light { color = "#FFE0B0", strength = 0.8, offset = { 0, 0.35, 0.3 } },
     },
     { name = "Crystal3", pos = { 0, -0.1, 0.5 }, rot = { 0, 20, 0 }, scale = 0.55, items.model(CRYSTAL) },
   },

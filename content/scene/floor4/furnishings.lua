@@ -53,7 +53,7 @@ local cabinet = on_wall("NE", 2.6, 0, 0.7, storage.cabinet {
     drawer(2, place.row(3, 0.6, furniture.scrolls { rows = 1, pos = { 0, 0, -0.1 }, rot = 70, scale = 0.8 })),
     drawer(3, linen),
   },
-  vessels.ewer { pos = { 0.85, 2.05, 0 }, scale = 0.65 }, furniture.scrolls { pos = { -0.7, 2.05, 0 }, rot = 20 },
+  vessels.ewer { pos = { 0.1, 2.05, -0.1 }, scale = 0.6 }, furniture.scrolls { pos = { -0.7, 2.05, 0 }, rot = 20 },
 })
 
 local function hand(name, length, width, z)

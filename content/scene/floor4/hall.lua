@@ -4,7 +4,6 @@ local emblems = require "models.props.emblems"
 local fire = require "models.props.fire"
 local flame = require "models.effects.flame"
 local furniture = require "models.props.furniture"
-local masonry = require "models.tower.masonry"
 local materials = require "lib.materials"
 local palette = require "lib.palette"
 local place = require "lib.place"
@@ -12,11 +11,11 @@ local plan = require "models.tower.plan"
 local plants = require "models.props.plants"
 local portal = require "models.props.portal"
 local shell = require "models.tower.hall"
-local stairs = require "models.tower.stairs"
 local statues = require "models.props.statues"
 local tables = require "lib.tables"
 local textiles = require "models.props.textiles"
 local vessels = require "models.props.vessels"
+local winding_stairs = require "models.tower.winding_stairs"
 
 local storey = plan.storey "floor4"
 local scheme, on_wall, seen = storey.scheme, storey.on_wall, storey.seen
@@ -108,14 +107,9 @@ local east = {
 
 -- Behind the lift door, steps lead down.
 local function stairwell()
-  local half, stone = hall.LIFT_DOORWAY.width / 2, materials.stone(scheme.wall)
-  return on_wall("S", hall.LIFT_DOORWAY.along, 0, -hall.LIFT_DOORWAY.depth, {
-    masonry.lining({ -half, -1.1, half, hall.LIFT_DOORWAY.height }, 2, stone, materials.stone(scheme.main), true),
-    place.at({ 0, 0.9, 2 }, {
-      fire.sconce {}, flame { pos = fire.SCONCE_FLAME, size = 0.35 },
-      { name = "StairLight", pos = { 0, 0.6, -0.8 }, C.Light { strength = 2.5, flicker = 1 } },
-    }),
-    stairs { scheme = scheme, width = 2 * half, rise = -0.9, run = 2 },
+  local way = hall.LIFT_DOORWAY
+  return on_wall("S", way.along, 0, -way.depth, winding_stairs {
+    scheme = scheme, width = way.width, height = way.height, depth = 1.9, rise = -0.1, pos = { 0, 0.04, 0 },
   })
 end
 

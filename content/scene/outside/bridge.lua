@@ -88,8 +88,8 @@ local function balustrade(side)
 end
 
 -- The mobile hangs edge-on to the way across, so it is read only from close by.
-local MOBILE_SPAN, MOBILE_HEIGHT, MOBILE_ALONG = 1.7, 2.9, 0.6
-bridge.MOBILE = bridge.point(MOBILE_ALONG, 1.55, MOBILE_HEIGHT - 0.45)
+local MOBILE_SPAN, MOBILE_HEIGHT, MOBILE_ALONG, MOBILE_RIGHT = 1.7, 2.9, 0.6, 2.05
+bridge.MOBILE = bridge.point(MOBILE_ALONG, MOBILE_RIGHT, MOBILE_HEIGHT - 0.45)
 bridge.MOBILE_YAW = YAW + 94
 
 local function sun()
@@ -114,7 +114,7 @@ local function mobile()
     })
   end
   return {
-    name = "Mobile", pos = bridge.point(MOBILE_ALONG, 1.55, MOBILE_HEIGHT), rot = { 0, bridge.MOBILE_YAW, 0 },
+    name = "Mobile", pos = bridge.point(MOBILE_ALONG, MOBILE_RIGHT, MOBILE_HEIGHT), rot = { 0, bridge.MOBILE_YAW, 0 },
     shapes.rod { from = { -half - 0.05, 0, 0 }, to = { half, 0, 0 }, radius = 0.025, material = BRASS },
     place.mirror(shapes.rod { from = { half * 0.6, 0, 0 }, to = { 0, 0.45, 0 }, radius = 0.01, material = BRASS }),
     shapes.torus { radius = 0.06, thickness = 0.015, material = BRASS, pos = { 0, 0.48, 0 }, rot = shapes.AXIS_FRONT },
@@ -127,8 +127,8 @@ local function crook()
   local foot = 0.3175
   return shapes.tube {
     path = {
-      at(foot, half_width(foot), RAIL), at(foot, half_width(foot), 2.9), at(foot + 0.07, 2.25, 3.85),
-      at(MOBILE_ALONG - 0.08, 1.75, 3.95), at(MOBILE_ALONG, 1.55, MOBILE_HEIGHT + 0.52),
+      at(foot, half_width(foot), RAIL), at(foot, half_width(foot), 2.9), at(foot + 0.07, 2.5, 3.85),
+      at(MOBILE_ALONG - 0.08, MOBILE_RIGHT + 0.15, 3.95), at(MOBILE_ALONG, MOBILE_RIGHT, MOBILE_HEIGHT + 0.52),
     },
     radius = { 0.06, 0.025 }, material = materials.BRONZE,
   }

@@ -19,6 +19,7 @@ local storey = plan.storey "floor3"
 
 local ALONG, BAY, DEPTH, TOP = -3.55, 0.83, 0.8, 2.39
 local LOW, MIDDLE, HIGH = 0.2, 0.912, 1.84 -- The shelves.
+local BACK, BACK_BOARDS = 0.77, 12
 local BOOK_DEPTH, BOOK_OUT = 0.36, -0.256
 local CHEST_ALONG, CHEST_OUT, CHEST_UP = -1.35, 0.62, 0.62
 local HAMMER, DRAWN_POT, TORCH = 33, 19, 14
@@ -46,6 +47,13 @@ local function board(y, thickness)
   }
 end
 
+local function back_board(index)
+  return block {
+    size = { 3 * BAY / BACK_BOARDS, TOP - 0.1, 0.04 }, bevel = 0.012, cell = 0.2, grain = "y", faces = "front",
+    material = materials.wood(index % 2 == 0 and "#D8A470" or "#CC9866"), pos = { 0, 0, BACK },
+  }
+end
+
 local function carcass()
   local upright = block {
     size = { 0.075, TOP - 0.06, DEPTH }, bevel = 0.02, cell = 0.35, grain = "y", worn = 1.3, material = DARK_WOOD,
@@ -54,8 +62,7 @@ local function carcass()
   local function stud(y) return place.row(4, BAY, emblems.rivet { pos = { 0, y - 0.035, -0.04 }, scale = 0.8 }) end
   return {
     place.row(4, BAY, upright), board(LOW, 0.07), board(MIDDLE, 0.07), board(HIGH, 0.06), stud(MIDDLE), stud(HIGH),
-    block { size = { 3 * BAY, TOP - 0.1, 0.04 }, cell = 0.16, faces = "front", material = materials.plaster "#E8C08A",
-      pos = { 0, 0, 0.56 } },
+    place.row(BACK_BOARDS, 3 * BAY / BACK_BOARDS, back_board),
     block { size = { 3 * BAY + 0.2, 0.15, DEPTH + 0.1 }, bevel = 0.035, material = DARK_WOOD, pos = { 0, 0, 0.35 } },
     block {
       size = { 3 * BAY + 0.24, 0.1, DEPTH + 0.12 }, bevel = 0.035, cell = 0.3, worn = 1.3, material = WOOD,
@@ -70,7 +77,7 @@ local function puzzle_bay()
   return place.at({ -BAY, MIDDLE, -0.03 }, {
     box { size = { BAY - 0.07, 0.06, 0.03 }, bevel = 0.01, material = BRASS, pos = { 0, -0.035, 0.03 } },
     place.mirror(block { size = { 0.03, 0.87, 0.03 }, bevel = 0.008, material = BRASS, pos = { 0.365, 0, 0.04 } }),
-    props.medallion { picture = "shelf/book_emblem", radius = 0.075, pos = { 0, 0.76, 0.56 } },
+    props.medallion { picture = "shelf/book_emblem", radius = 0.075, pos = { 0, 0.76, BACK } },
   })
 end
 
