@@ -1,11 +1,15 @@
 // Measures the real game, without a window. Times are of the wall clock, since drawing runs on all cores.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <map>
 
+#include "platform/heap.h"
 #include "player/player.h"
 
 namespace tarnwick {
@@ -22,17 +26,36 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+/// Of all threads together, and so little disturbed by whatever else the machine is doing.
+double ProcessorMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+double ResidentMegabytes() {
+  long pages = 0;
+  long residentPages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> residentPages;
+  return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 struct ViewCost {
-  double drawCalls, triangles, frameMs, firstFrameMs;
+  double drawCalls, triangles, frameMs, processorMs, firstFrameMs, residentMb;
 };
 
 ViewCost Measure(WindowlessGame& game) {
   const auto frame = [&] { return Milliseconds([&] { game.Draw(); }); };
-  const double first = frame();
+  ViewCost cost{.firstFrameMs = frame()};
   const DrawStats stats = game.Draw();
-  std::vector<double> frames(5);
+  cost.drawCalls = stats.drawCalls;
+  cost.triangles = stats.triangles;
+  std::vector<double> frames(3);
+  const double start = ProcessorMilliseconds();
   std::ranges::generate(frames, frame);
-  return {static_cast<double>(stats.drawCalls), static_cast<double>(stats.triangles), Median(frames), first};
+  cost.processorMs = (ProcessorMilliseconds() - start) / static_cast<double>(frames.size());
+  cost.frameMs = Median(frames);
+  ReturnFreedMemory();
+  cost.residentMb = ResidentMegabytes();
+  // Takes back the memory that every frame needs, so that the next view does not pay for it.
+  game.Draw();
+  return cost;
 }
 
 /// Plays to the end, and measures every screen the first time that the camera comes to rest on it.
@@ -64,13 +87,16 @@ void Report(benchmark::State& state, const std::map<int, ViewCost>& views, const
 }
 
 void Views(benchmark::State& state) {
+  KeepHeapTight();
   std::map<int, ViewCost> views;
   for (auto _ : state) views = TourOfAllViews();
   state.counters["views"] = views.size();
   Report(state, views, "draw_calls", &ViewCost::drawCalls);
   Report(state, views, "triangles", &ViewCost::triangles);
   Report(state, views, "frame_ms", &ViewCost::frameMs);
+  Report(state, views, "processor_ms", &ViewCost::processorMs);
   Report(state, views, "first_frame_ms", &ViewCost::firstFrameMs);
+  Report(state, views, "resident_mb", &ViewCost::residentMb);
 }
 
 void StartToTitle(benchmark::State& state) {

@@ -43,7 +43,7 @@ void Verify(GLuint name, GLenum status, GetStatus getStatus, GetLog getLog, std:
   throw std::runtime_error(fmt::format("shader {}: {}", what, log.data()));
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
+GLuint Attach(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
   const std::string source = fmt::format("{}{}\n{}", kPreamble, defines, WithIncludes(file));
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
@@ -52,14 +52,17 @@ void Attach(GLuint program, GLenum stage, const std::string& file, std::string_v
   glAttachShader(program, shader);
   glDeleteShader(shader);
   Verify(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, file);
+  return shader;
 }
 
 }  // namespace
 
 Program::Program(std::string_view vertexName, std::string_view fragmentName, std::string_view defines) {
-  Attach(m_Name, GL_VERTEX_SHADER, fmt::format("{}.vert.glsl", vertexName), defines);
-  Attach(m_Name, GL_FRAGMENT_SHADER, fmt::format("{}.frag.glsl", fragmentName), defines);
+  const std::array shaders{
+      Attach(m_Name, GL_VERTEX_SHADER, fmt::format("{}.vert.glsl", vertexName), defines),
+      Attach(m_Name, GL_FRAGMENT_SHADER, fmt::format("{}.frag.glsl", fragmentName), defines)};
   glLinkProgram(m_Name);
+  for (const GLuint shader : shaders) glDetachShader(m_Name, shader);
   Verify(m_Name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, fragmentName);
 }
 
