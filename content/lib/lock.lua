@@ -111,7 +111,8 @@ end
 
 -- The group that shows a lock's input: `value(part, index)` on a plate of the colour `plate`, over each part.
 local function values(name, given, value)
-  return canvas.group(merge({ name = name }, tables.join(lock.plates(given.parts, given.plate), map(given.parts, value))))
+  local plates = lock.plates(given.parts, given.plate)
+  return canvas.group(merge({ name = name }, tables.join(plates, map(given.parts, value))))
 end
 
 -- A character over each part. `paint` holds text options, such as its `color`; it shrinks to fit the part.

@@ -96,19 +96,7 @@ local function writing()
   })
 end
 
-local function door()
-  return svg.picture(100, 280, {
-    svg.rect(0, 0, 100, 280, { fill = scheme.deep }), svg.rect(4, 4, 92, 272, svg.stroke(scheme.gold, 3), 10),
-    svg.line("M50 84V196", scheme.gold, 4),
-    svg.at(50, 140, motifs.rosette(scheme.light, scheme.second, scheme.accent), 0.6),
-    svg.at(50, 88, motifs.papyrus(scheme.gold, scheme.light)),
-    svg.at(50, 192, motifs.papyrus(scheme.gold, scheme.light), { 1, -1 }),
-  }, 2)
-end
-
-local pictures = {
-  ["floor3/river"] = river(), ["floor3/plate"] = plate(), ["floor3/writing"] = writing(), ["floor3/door"] = door(),
-}
+local pictures = { ["floor3/river"] = river(), ["floor3/plate"] = plate(), ["floor3/writing"] = writing() }
 for _, band in ipairs(answers.BANDS) do
   pictures["floor3/" .. band.creature] = svg.picture(128, 128, svg.at(60, 64, creatures[band.creature](band.color)))
 end

@@ -123,6 +123,11 @@ local function altar()
       pos = { 0, BUTTON_Y + 0.2, -depth / 2 - 0.01 },
     },
     place.at({ 0, BUTTON_Y, -depth / 2 - 0.02 }, place.row(4, BUTTON_PITCH, bezel)),
+    place.mirror(shapes.rod {
+      from = { width / 2 - 0.02, 0.6, -depth / 2 }, to = { width / 2 - 0.02, height - 0.14, -depth / 2 }, radius = 0.05,
+      material = BLUE,
+    }),
+    emblems.winged_sun { scheme = scheme, pos = { 0, 0.76, -depth / 2 - 0.01 }, scale = 0.42 },
     shapes.torus { radius = 0.34, thickness = 0.05, sides = 20, material = BRASS, pos = { 0, height + 0.02, 0 } },
     shapes.disc { radius = 0.33, material = materials.SOOT, pos = { 0, height + 0.02, 0 }, rot = shapes.FACE_UP },
     place.at({ 0, height + 0.01, 0 }, place.ring(12, shapes.leaf {

@@ -132,7 +132,8 @@ local function pump()
   return {
     stone({ 1.9, 0.3, 1 }, { 0, 0, 0.35 }), stone({ 1.6, 3.5, 0.7 }, { 0, 0, 0.4 }),
     stone({ 1.9, 0.2, 1 }, { 0, 3.45, 0.35 }),
-    waves(1.4, 0.7, { 0, 1.05, 0.04 }),
+    waves(1.4, 0.7, { 0, 1.05, 0.04 }), waves(1.6, 0.3, { 0, 3.28, 0.04 }),
+    place.mirror(shapes.rod { from = { 0.76, 0.3, 0.05 }, to = { 0.76, 3.45, 0.05 }, radius = 0.05, material = BLUE }),
     place.mirror {
       pipe { { 0.5, 3.6, 0.4 }, { 0.5, 5, 0.4 }, { 0.65, 5.5, 0.3 }, { 1.3, 5.6, 0.1 } }, collar(3.8), collar(4.9),
     },
@@ -140,6 +141,9 @@ local function pump()
       pos = { 0, LEVER_Y, 0 },
       shapes.extrusion { outline = outline.band(0.1, 0.92, 42, 138, 10), depth = 0.08, bevel = 0.02, material = BLUE },
       tables.times(7, tooth),
+      shapes.extrusion {
+        outline = outline.band(0.88, 0.97, 40, 140, 10), depth = 0.12, bevel = 0.02, material = BRASS,
+      },
       shapes.cylinder {
         radius = 0.27, height = 0.12, bevel = 0.03, material = materials.BRONZE, pos = { 0, 0, 0.04 },
         rot = shapes.AXIS_FRONT,

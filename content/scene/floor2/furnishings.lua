@@ -97,15 +97,16 @@ local clue = on_wall("NW", CARTOUCHE_ALONG, CARTOUCHE_HEIGHT, 0, {
 })
 
 local DOOR_REST = { x = -0.47, y = 1.28, z = -0.442 }
+local inlay = shapes.panel { size = { 0.5, 1.4 }, material = materials.picture "floor2/door", pos = { 0, 0, -0.116 } }
 
 local cupboard = on_wall("NE", CUPBOARD_ALONG, 0, 0.7, storage.cupboard {
   name = "Cupboard2F", tag = "Shoji2F", sliding = true, trim = materials.paint(scheme.main, 0.2), FIXED,
-  left = { name = "Door" },
+  left = { name = "Door", inlay }, right = { inlay },
   C.ShojiController { m_Shoji1Obj = "Door", m_OpenPos1 = { -DOOR_REST.x - 0.06, DOOR_REST.y, DOOR_REST.z } },
   shapes.block {
     size = { 0.5, 0.06, 0.4 }, bevel = 0.025, material = materials.cloth "#9A3434", pos = { -0.48, 1.31, 0.05 },
   },
-  { name = "Coin35", pos = { -0.48, 1.56, 0.05 }, rot = { 18, 0, 0 }, scale = 0.42, items.model(35) },
+  { name = "Coin35", pos = { -0.48, 1.56, 0.05 }, rot = { -18, 180, 0 }, scale = 0.42, items.model(35) },
   place.at({ -0.5, 0.4, 0 }, place.row(3, 0.26, function(index)
     return games.piece { spool = index == 2, scale = 0.36 }
   end)),

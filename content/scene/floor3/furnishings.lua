@@ -67,8 +67,9 @@ end
 
 local function cavity()
   local area = { -CRACK.width / 2, -CRACK.height / 2, CRACK.width / 2, CRACK.height / 2 }
-  local stone = materials.shadowless(materials.stone "#D8B088")
-  return place.at({ 0, 0, 0.1 }, masonry.lining(area, 0.8, stone, stone))
+  local stone = materials.shadowless(materials.stone "#B88C64")
+  local back = materials.shadowless(materials.stone "#68B4AC")
+  return place.at({ 0, 0, 0.1 }, masonry.lining(area, 0.8, stone, back))
 end
 
 local function at_crack(node) return place.at(furnishings.CRACK, node, 300) end
