@@ -30,7 +30,7 @@ local function main_view(yaw, behind, pitch)
 end
 
 local NORTH, SOUTH = main_view(hall.NORTH, 2), main_view(hall.SOUTH, 2)
-local HOLDER_VIEW = view { at = holder.CENTER, width = 2.6, yaw = 8, pitch = 2 }
+local HOLDER_VIEW = view { at = holder.CENTER, width = 2.6, yaw = 0, pitch = 2 }
 local RING_VIEW = view { at = wall.RING, width = 3.2, yaw = 180 }
 local TRAY_VIEW = view {
   at = vector.add(box.CENTER, vector.polar(box.YAW, -0.6, -0.15)), width = 2.4, yaw = box.YAW, pitch = 36,

@@ -131,7 +131,7 @@ return screen.set {
   },
 
   [PARLOUR] = {
-    view = main_view(-20.7, 13.1, 350), left = KITCHEN, right = STUDY, back = DOORSTEP,
+    view = main_view(-20.45, 13.45, 348), left = KITCHEN, right = STUDY, back = DOORSTEP,
     jump_from = { DOORSTEP, 273, 280 },
     tap.go { to = 278, needs = FED, box = parts.WINDOW.box, once = { { ROOF_REACHED, 280 } } },
     tap.go { to = 270, box = parts.MAGICIAN.box, once = { { FED, 274 } } },

@@ -71,7 +71,10 @@ return screen.set {
     tap.go { to = 721, cover = "Stele/Field", once = { { PLATE_SLID, 722 } } },
   },
   [721] = { view = FIELD_VIEW, back = 720 },
-  [722] = { view = view { at = stele.OUTLINE, width = 1.15, yaw = 120 }, back = 720 },
+  [722] = {
+    view = view { at = stele.OUTLINE, width = 1.15, yaw = 120 }, back = 720,
+    on_start = message.gimmick("StelePlate/Handle", "OpenHikidashi"),
+  },
   [725] = {
     view = view { at = stele.GRID, width = 1.7, yaw = 120 }, back = 720,
     tap.use { item = PIERCED_PLATE, event = PLATE_SET, cover = "Stele/Grid", send = mechanisms "SetPlate" },

@@ -53,7 +53,7 @@ local function lift_lock()
 end
 
 -- The view puts the OK button in the middle of the ring.
-local RING_WIDTH, RING_DROP = 1.65, 0.2
+local RING_WIDTH, RING_DROP = 1.75, 0.12
 
 local function pot_lock()
   local pattern = tables.times(12, function() return 0 end)

@@ -92,7 +92,9 @@ local screens = {
 for index, which in ipairs(coin_boxes) do
   local first = which.screen
   local both = vector.lerp(which.slot, which.engraved, which.on_floor and 0.1 or 0.45)
-  local from_above = view { at = which.open, width = 1.25, yaw = which.yaw - 42, pitch = 46 }
+  local from_aside = view {
+    at = vector.add(which.open, { 0, 0.32, 0 }), width = 1.55, yaw = which.yaw - 32, pitch = 34, fov = 38,
+  }
   screens[first] = {
     view = view {
       at = both, width = which.on_floor and 1.85 or 1.5, yaw = which.yaw, pitch = which.on_floor and 12 or 0,
@@ -104,11 +106,11 @@ for index, which in ipairs(coin_boxes) do
     },
   }
   screens[first + 1] = {
-    view = from_above, cinema = true,
+    view = from_aside, cinema = true,
     on_arrive = message.gimmick("ShikakeCrystal", "Open" .. which.floor .. "CrystalBox"),
   }
   screens[first + 2] = {
-    view = from_above, back = which.main_view, jump_from = first + 1,
+    view = from_aside, back = which.main_view, jump_from = first + 1,
     tap.take { item = which.crystal, event = which.taken, cover = which.path .. "/Crystal", padding = 40 },
   }
 end

@@ -154,6 +154,8 @@ local function chest_lid(width, depth, wood)
     tables.times(6, function(i)
       return hoop(outline.band(radius - 0.08, radius, i * 30 - 29.8, i * 30 - 0.2, 2), width - 0.02, 0.014, wood, 0)
     end),
+    -- A lining closes the joints between the staves.
+    hoop(outline.band(radius - 0.06, radius - 0.03, 0, 180, 6), width - 0.04, 0, wood, 0),
     place.mirror {
       hoop(outline.arc(radius - 0.03, 0, 180, 8), 0.05, 0, wood, width / 2 - 0.05), strap(width / 2 - 0.06, 0.15),
       strap(width / 4, 0.1),

@@ -108,16 +108,34 @@ wall.scenery = {
   }),
 }
 
+-- A tinted pane behind brass bars, with two streaks of light across it.
+local function glass()
+  local function streak(x, width)
+    local top, lean = niche.height / 2, 0.22
+    return shapes.extrusion {
+      outline = { { x - lean, -top }, { x - lean + width, -top }, { x + lean + width, top }, { x + lean, top } },
+      depth = 0.004, material = materials.glass "#FFFFFF70", pos = { 0, 0, -0.03 },
+    }
+  end
+  return {
+    name = "Glass", pos = wall.GLASS,
+    { rot = { 0, 180, 0 },
+      shapes.box { size = { niche.width, niche.height, 0.04 }, material = materials.glass "#88D8FF68" },
+      streak(-0.36, 0.16), streak(-0.14, 0.05),
+      place.row(4, niche.width / 5, shapes.box {
+        size = { 0.028, niche.height, 0.03 }, bevel = 0.008, material = BRASS, pos = { 0, 0, -0.045 },
+      }),
+    },
+  }
+end
+
 wall.parts = {
   tables.times(#answers.DIAL_STOPS, dial),
   {
     name = "Signs", tables.map(FIRES, glowing_sign),
     { name = "Glow", pos = vector.add(wall.RING, { 0, 0, 0.9 }), C.Light { strength = 3, flicker = 1 } },
   },
-  shapes.box {
-    name = "Glass", size = { niche.width, niche.height, 0.04 }, material = materials.glass "#B8E8FF48",
-    pos = wall.GLASS,
-  },
+  glass(),
   { name = "Console", pos = vector.add(wall.GLASS, { 0, -0.2, -0.3 }), rot = { 18, 180, 0 }, items.model(CONSOLE) },
 }
 

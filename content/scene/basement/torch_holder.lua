@@ -10,7 +10,7 @@ local shapes = require "lib.shapes"
 
 local storey, BRASS, BRONZE = hall.storey, materials.BRASS, materials.BRONZE
 local BURNING_TORCH = 30
-local ALONG, UP, OUT = 1.75, 2.5, 0.5
+local ALONG, UP, OUT = 1.75, 2.5, 0.39
 
 local holder = { CENTER = storey.point("N", ALONG, UP + 0.2, OUT) }
 
@@ -18,7 +18,7 @@ local function hoop(radius, y)
   return {
     shapes.torus { radius = radius, thickness = 0.04, sides = 18, material = BRASS, pos = { 0, y, -OUT } },
     shapes.tube {
-      path = { { 0, y - 0.25, -0.1 }, { 0, y - 0.16, -0.25 }, { 0, y, radius - OUT } }, radius = 0.035,
+      path = { { 0, y - 0.25, -0.1 }, { 0, y - 0.16, -0.19 }, { 0, y, radius - OUT } }, radius = 0.035,
       material = BRASS,
     },
   }
@@ -33,7 +33,7 @@ end
 
 -- The shape of a torch, inlaid behind where one belongs.
 local INLAY = outline.symmetric {
-  { 0.005, 1.12 }, { 0.14, 0.86 }, { 0.2, 0.66 }, { 0.12, 0.5 }, { 0.22, 0.46 }, { 0.1, 0.24 }, { 0.05, -0.66 },
+  { 0.005, 1.12 }, { 0.11, 0.88 }, { 0.16, 0.66 }, { 0.11, 0.42 }, { 0.19, 0.36 }, { 0.08, 0.16 }, { 0.045, -0.64 },
 }
 
 holder.scenery = storey.on_wall("N", ALONG, UP, 0, {

@@ -174,9 +174,25 @@ local balcony = walls.window.outside(0, 0, 0, {
   shapes.panel { size = { plan.WINDOW.width, plan.WINDOW.height }, material = LAMPLIGHT, pos = { 0, 2.38, 0.28 } },
 })
 
-local finial = shapes.extrusion {
-  outline = outline.star(5, 0.6, 0.27), depth = 0.16, bevel = 0.05, material = materials.glow("#FFD868", 1.6),
-  pos = on_roof(walls.door.middle, #ROOF, -0.45), rot = -41,
+-- The middle of the roof at one of its courses.
+local function on_spine(course, lift)
+  local _, up, lean = table.unpack(ROOF[course])
+  return vector.add(MIDDLE, { -lean, HEIGHT + EAVES + up + lift, -lean * 0.6 })
+end
+
+-- The roof's bent tip, and the star that hangs from it.
+local finial = {
+  tables.times(3, function(i)
+    return shapes.rod {
+      from = on_spine(#ROOF - 4 + i, 0), to = on_spine(#ROOF - 3 + i, 0), radius = { 0.8 - i * 0.18, 0.62 - i * 0.18 },
+      sides = 8, material = materials.matte "#5A52A8",
+    }
+  end),
+  shapes.ball { radius = 0.17, sides = 8, material = materials.BRASS, pos = on_spine(#ROOF, 0) },
+  shapes.extrusion {
+    outline = outline.star(5, 0.6, 0.27), depth = 0.16, bevel = 0.05, material = materials.glow("#FFD868", 1.6),
+    pos = on_spine(#ROOF, -0.55), rot = -41,
+  },
 }
 
 return {

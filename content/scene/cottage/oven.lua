@@ -118,6 +118,11 @@ oven.scenery = wall.at(ALONG, 0, 0, {
     profile = { { 0.95, 0 }, { 0.95, 0.12 }, { 0.7, 0.5 }, { 0.42, 1 }, { 0.36, 1.4 }, { 0.36, 2.7 } }, sides = 16,
     material = COPPER, pos = { 0, HEIGHT + 0.14, -0.1 }, scale = { 1, 1, 0.8 },
   },
+  -- The flue's collar, which spreads under the ceiling.
+  shapes.lathe {
+    profile = { { 0.36, -0.6 }, { 0.42, -0.58 }, { 0.42, -0.48 }, { 0.39, -0.45 }, { 0.6, -0.18 }, { 0.95, 0 } },
+    sides = 16, material = COPPER, pos = { 0, plan.HEIGHT, -0.1 }, scale = { 1, 1, 0.8 },
+  },
   clutter.candle { pos = { -0.9, HEIGHT + 0.14, -0.95 } },
   clutter.jars { count = 1, pos = { 0.9, HEIGHT + 0.14, -0.9 } },
 })

@@ -42,8 +42,8 @@ local dining_table = {
   place.ring(3, shapes.tube {
     path = { { 0, 0.32, 0.08 }, { 0, 0.22, 0.34 }, { 0, 0.05, 0.52 } }, radius = 0.06, material = OAK,
   }),
-  clutter.candle { pos = { -0.6, TABLE_TOP, 0.2 } },
-  clutter.kettle { pos = { 0.58, TABLE_TOP, 0.05 }, rot = 30, scale = 0.55 },
+  clutter.candle { pos = { -0.46, TABLE_TOP, 0.02 } },
+  clutter.kettle { pos = { 0.47, TABLE_TOP, 0.06 }, rot = 70, scale = 0.48 },
 }
 
 -- The thief has left crumbs on the plate.

@@ -16,7 +16,7 @@ local tables = require "lib.tables"
 
 local storey, field = hall.storey, answers.FIELD
 local scheme, BRASS = storey.scheme, materials.BRASS
-local PIERCED_PLATE = 12
+local PIERCED_PLATE, PLATE_SLID = 12, 39
 -- The sliding plate's gimmick fixes where its outline is, and so where the stele stands.
 local ALONG, PLATE_OUT, OUTLINE_Y = 3.809, 0.838, 2.22
 local FACE_OUT, WIDTH, HEIGHT, DEPTH = PLATE_OUT - 0.025, 1.86, 4.85, 0.5
@@ -57,30 +57,54 @@ local stone = on_face(0, 0, {
 -- The middle of a cell of the field, on the plate that lies in its outline.
 local function on_plate(column, row) return (column - 4) * field.cell, (3.5 - row) * field.cell end
 
+local WINDOW = outline.rect(field.cell * 0.92, field.cell * 0.92, 0.04)
+
+-- A window's gilt frame, with its number on a tab below.
+local function window_frame(window, number)
+  local x, y = on_plate(table.unpack(window))
+  local gilt, tab = materials.paint("#E9B44C", 0.4), field.cell / 2 + 0.05
+  return { pos = { x, y, -0.016 },
+    shapes.extrusion { outline = outline.scaled(WINDOW, 1.16), holes = { WINDOW }, depth = 0.01, material = gilt },
+    shapes.extrusion { outline = outline.rect(0.13, 0.12, 0.03), depth = 0.01, material = gilt, pos = { 0, -tab, 0 } },
+    shapes.disc { radius = 0.06, material = materials.picture("floor1/number" .. number), pos = { 0, -tab, -0.008 } },
+  }
+end
+
+-- A knob with arrows to all four sides. It sinks into the stone once the plate lies in its outline.
+local function handle()
+  local arrow = shapes.extrusion {
+    outline = outline.symmetric { { 0.001, 0.112 }, { 0.044, 0.058 }, { 0.014, 0.058 }, { 0.014, 0 } }, depth = 0.01,
+    material = materials.glow("#FFF8EE", 1),
+  }
+  return {
+    name = "Handle", pos = { 0, field.cell * 0.68, -0.02 },
+    C.HikidashiController { Type = "z", m_MovePos = 0.12, m_OnOpenEvent = true, m_EventNo = PLATE_SLID },
+    shapes.cylinder {
+      radius = 0.135, height = 0.05, bevel = 0.015, sides = 28, material = materials.paint("#D2452A", 0.4),
+      rot = shapes.AXIS_FRONT,
+    },
+    tables.times(4, function(side) return place.at({ 0, 0, -0.052 }, arrow, { 0, 0, side * 90 }) end),
+  }
+end
+
 local function sliding_plate()
   local windows = tables.map(field.windows, function(window)
-    return outline.moved(outline.rect(field.cell * 0.92, field.cell * 0.92, 0.04), on_plate(table.unpack(window)))
-  end)
-  local numbers = tables.map(field.windows, function(window, number)
-    local x, y = on_plate(table.unpack(window))
-    return shapes.disc {
-      radius = 0.08, material = materials.picture("floor1/number" .. number), pos = { x, -y, -0.014 },
-    }
+    return outline.moved(WINDOW, on_plate(table.unpack(window)))
   end)
   return {
-    name = "StelePlate",
+    name = "StelePlate", C.ShikakeHikidashi {},
     C.QuorItemPlate {}, C.DragTarget { onBeginDrag = "OnBeginDrag", onDrag = "OnDrag", onEndDrag = "OnEndDrag" },
     shapes.extrusion {
       outline = outline.rect(3 * field.cell + 0.1, 2 * field.cell + 0.1, 0.05), holes = windows, depth = 0.024,
       bevel = 0.005, material = materials.paint("#2F9C9A", 0.5),
     },
-    numbers,
+    tables.map(field.windows, window_frame), handle(),
   }
 end
 
 stele.objects = { stone }
 stele.set_plate = on_face(0, GRID_Y, { name = "SetPlate", items.model(PIERCED_PLATE) }, FACE_OUT + 0.03)
-stele.sliding_plate = tables.merge(sliding_plate(), { pos = point(0.33, 1.45, PLATE_OUT), rot = { 0, 120, 0 } })
+stele.sliding_plate = tables.merge(sliding_plate(), { pos = point(0.33, 1.5, PLATE_OUT), rot = { 0, 120, 0 } })
 
 -- Tall before the stele, and low round the mouse, so that it and the brazier behind it can be seen.
 stele.ice = {
