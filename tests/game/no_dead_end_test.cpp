@@ -61,7 +61,7 @@ TEST_P(NoDeadEnd, RandomTapsAndDragsBetweenTheSteps) {
   while (!IsEventSet(Event::kMiceCalled)) {
     for (int i = 0; i < 25; ++i) Fumble();
     player().EnterGame();
-    player().Do(player().HintedStep());
+    if (const std::vector<int> open = OpenSteps(); !open.empty()) player().Do(open.front());
   }
   player().Finish();
 }
