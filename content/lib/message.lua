@@ -28,4 +28,9 @@ function message.fill(settings, messages, slots)
   end
 end
 
+-- A message that waits, if only for a frame, is lost if its sender's screen goes first.
+function message.assert_in_time(method, delay, seconds_left)
+  assert(not method or (delay or 0) < (seconds_left or 0), (method or "") .. " would be lost with its screen")
+end
+
 return message

@@ -80,6 +80,10 @@ local RULES = {
 local function template(number, entry)
   if entry.glide == nil then entry.glide = GLIDE_SECONDS end
   local settings, node = options.read(entry, RULES)
+  if settings.m_OnMoveEndChangeScreen then
+    message.assert_in_time(settings.m_MoveEndShikakeObjSendMessage, settings.m_OnMoveEndShikakeObjSendMessageDelay,
+      settings.m_OnMoveEndChangeDelay)
+  end
   node.name, node.view = "Screen" .. number, nil
   node[#node + 1] = C.ScreenController(settings)
   return canvas.group(node)

@@ -24,6 +24,10 @@ end
 local function area(class, prefix, key, rules)
   return function(given)
     local settings, node = options.read(given, rules)
+    if settings.m_OnMoveScreen then
+      message.assert_in_time(
+        settings.m_ShikakeObjSendMessage, settings.m_OnShikakeObjSendMessageDelay, settings.m_MoveScreenDelayTime)
+    end
     node.name = node.name or prefix .. (given[key] or "")
     node.onTap = "On" .. class
     node[#node + 1] = C[class](settings)

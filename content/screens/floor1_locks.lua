@@ -90,14 +90,12 @@ return screen.set {
   [882] = { view = open_view(boxes.TREASURE), cinema = "padlock", on_arrive = mechanisms "OpenTakarabakoFuta" },
   [883] = {
     view = open_view(boxes.TREASURE), back = 850,
-    tap.take {
-      item = 13, event = 53, cover = MECHANISMS .. "TreasureBox/Rope", padding = 30, to = 884,
-      send = message.gimmick("Shikake2F", "DispCharaNezumiBlue"),
-    },
+    tap.take { item = 13, event = 53, cover = MECHANISMS .. "TreasureBox/Rope", padding = 30, to = 884 },
   },
   -- A squeak from above.
   [884] = {
     view = open_view(boxes.TREASURE), back = 850, glide = false,
+    on_start = message.gimmick("Shikake2F", "DispCharaNezumiBlue"),
     { name = "Squeak", C.AudioSource { clip = "mouse_squeak" }, C.AudioSourcePlayController {} },
   },
 }

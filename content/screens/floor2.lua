@@ -66,7 +66,7 @@ return screen.set {
     view = view { at = MOUSE_BOX[1], width = 1.9, yaw = 136, pitch = 12 }, back = 500,
     wish {
       item = ROPE, event = ROPE_GIVEN, to = 532, send = message.tagged("Shikake2F", "DispCharaNezumiRope"),
-      head = { 60, 110 },
+      head = { 90, 60 },
     },
   },
   [532] = { view = ROPE_VIEW, glide = 1.2, cinema = true, on_arrive = gimmick("Shikake2F", "NezumiKakeagaruWall") },

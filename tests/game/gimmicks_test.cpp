@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "room/characters/quor_chara_nezumi_blue.h"
 #include "room/floor3/iro_plate.h"
 #include "whole_game.h"
 
@@ -98,6 +99,15 @@ TEST_F(Gimmicks, TheCatsCountOnlyInOrderAndAlsoIfThePlayerLeavesAtOnce) {
   ASSERT_FALSE(IsEventSet(Event::kCatsSolved));
   player().Tap("To620");
   EXPECT_TRUE(IsEventSet(Event::kCatsSolved));
+}
+
+TEST_F(Gimmicks, TheBlueMouseWaitsUpstairsOnceTheRopeIsTaken) {
+  PlayFrom(19);
+  for (const int step : {48, 51, 52}) player().Do(step);
+  ASSERT_THAT(world().All<QuorCharaNezumiBlue>(), testing::IsEmpty());
+  player().Do(53);
+  player().GoTo(531);
+  EXPECT_THAT(world().All<QuorCharaNezumiBlue>(), testing::SizeIs(1));
 }
 
 TEST_F(Gimmicks, ASliderStopsBesideTheOther) {

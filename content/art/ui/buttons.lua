@@ -55,8 +55,12 @@ function icons.trash(ink)
   return svg.line("M-16 -12H16M-6 -13V-19H6V-13M-12 -11L-10 19H10L12 -11M-4 -3V11M4 -3V11", ink, 4)
 end
 
+local SPEAKER = "M-20 -6H-12L-2 -15V15L-12 6H-20Z"
+
+function icons.mute(ink) return { solid(SPEAKER, ink), svg.line("M7 -7L21 7M21 -7L7 7", ink, 4) } end
+
 function icons.sound(ink)
-  return { solid("M-20 -6H-12L-2 -15V15L-12 6H-20Z", ink), svg.line("M6 -7Q11 0 6 7M13 -14Q23 0 13 14", ink, 4) }
+  return { solid(SPEAKER, ink), svg.line("M6 -7Q11 0 6 7M13 -14Q23 0 13 14", ink, 4) }
 end
 
 function icons.music(ink)

@@ -53,15 +53,23 @@ local function volume(name, icon, phrase, y, on_change)
   }
 end
 
+local switch = canvas.button {
+  name = "MusicButton", picture = "ui/button_blank", size = 104, pos = { 0, -176 }, onTap = "OnMusicButton",
+  C.MusicButton { m_OnImageObj = "OnImage", m_OffImageObj = "OffImage" },
+  widgets.icon { name = "OnImage", icon = "sound", size = 52 },
+  widgets.icon { name = "OffImage", icon = "mute", size = 52 },
+}
+
 local sound = parts.board {
-  size = { 560, 520 }, title = "menu.sound",
+  size = { 560, 600 }, title = "menu.sound",
   C.SoundBoard {
     m_MusicVolumeSlider = "MusicSlider", m_EffectVolumeSlider = "EffectSlider",
     m_CloseImageObj = "CloseButton/CloseImage",
   },
-  volume("MusicSlider", "music", "sound.music", 34, "OnValueChangeMusicSlider"),
-  volume("EffectSlider", "sound", "sound.effects", -116, "OnValueChangeSoundSlider"),
-  parts.close_button(-256),
+  volume("MusicSlider", "music", "sound.music", 74, "OnValueChangeMusicSlider"),
+  volume("EffectSlider", "sound", "sound.effects", -66, "OnValueChangeSoundSlider"),
+  switch,
+  parts.close_button(-296),
 }
 
 return { templates = { ["Board/Menu"] = menu, ["Board/Sound"] = sound } }
