@@ -151,7 +151,7 @@ return screen.set {
   },
   [274] = { view = MAGICIAN_VIEW, back = PARLOUR, tap.go { to = 275, cover = "HotcakeTable", padding = 30 } },
   [275] = {
-    view = view { at = above(parlour.DISH, 0.18), width = 0.6, yaw = 12, pitch = 64 }, back = PARLOUR,
+    view = view { at = above(parlour.DISH, 0.18), width = 0.6, yaw = 12, pitch = 64 }, back = 274,
     sees = TOPPINGS_SEEN,
   },
 

@@ -32,7 +32,7 @@ local function at_rope(up, out) return storey.point("SE", hall.ROPE_ALONG, up, o
 local DOOR_BOX, MOUSE_BOX, CRACK_BOX = furnishings.DOOR_BOX, furnishings.MOUSE_BOX, furnishings.CRACK_BOX
 local DOOR_VIEW = view { at = at_door(2.2, 0), width = 4.1, yaw = 178, pitch = 5, fov = 56 }
 local ROPE_BOX = { at_rope(3, 0.4), { 0.6, 5, 0.6 } }
-local ROPE_VIEW = view { at = at_rope(3.2, 1), width = 4.8, yaw = 128, pitch = -4, fov = 62 }
+local ROPE_VIEW = view { at = at_rope(2.4, 1), width = 6.4, yaw = 128, pitch = 0, fov = 72 }
 local TRAY_VIEW = view { at = vector.add(dice.TOP, { 0, 0, -0.2 }), width = 1.55, yaw = 0, pitch = 66 }
 local BOOK_VIEW = view { at = vector.add(dice.TOP, { 0, 0, 0.3 }), width = 2, yaw = 0, pitch = 56 }
 local BOX_VIEW = view { at = furnishings.LETTER_BOX, width = 2.1, yaw = 240, pitch = 36 }

@@ -31,9 +31,12 @@ local function cupboard(method) return message.tagged(furnishings.CUPBOARD_TAG, 
 
 local RECESS_VIEW = view { at = vector.add(towers.MIDDLE, { 0, 0.2, 0 }), width = 6, yaw = 122, pitch = 14, fov = 62 }
 local COLLAPSE_VIEW = view { at = at_hole(0.9, 0.7), width = 4.2, yaw = 116, pitch = 34, fov = 62 }
-local PANEL_VIEW = view { at = vector.add(plate.NICHE, { 0, -0.3, 0 }), width = 2, yaw = 240, pitch = 12 }
+local PANEL_VIEW = view { at = vector.add(plate.NICHE, { 0, -0.68, 0 }), width = 2.1, yaw = 240, pitch = 12 }
 local CRACK_VIEW = view { at = furnishings.CRACK, width = 2.3, yaw = 298, pitch = 8 }
 local CRACK_BOX = furnishings.CRACK_BOX
+-- The right tower stands just beside the rope, so the rope's area lies mostly on its other side.
+local ROPE_BOX = { storey.point("SE", rope.ALONG - 0.42, 2.3, rope.OUT), { 0.5, 4.4, 0.5 } }
+local HOLE_BOX = { at_hole(-0.3, 1.3), { 1.8, 0.4, 1.8 } }
 
 local function tower_lock()
   local blocks = tables.join(towers.block_paths(1), towers.block_paths(2))
@@ -55,9 +58,8 @@ return screen.set {
     tap.go {
       to = 301, cover = { towers.path(1), towers.path(2) }, once = { { THAWED, 310 } }, ends = TOWERS_PARTED,
     },
-    tap.go {
-      to = 314, box = { storey.point("SE", rope.ALONG, 2, 0.8), { 1.8, 4.4, 1.8 } }, needs = ROPE_CLIMBED,
-    },
+    tap.go { to = 314, box = HOLE_BOX, needs = ROPE_CLIMBED },
+    tap.go { name = "Rope", to = 314, box = ROPE_BOX, needs = ROPE_CLIMBED },
     tap.go {
       name = "StairsUp", to = 150, send = message.floor "4F",
       box = { storey.point("S", hall.STAIRWAY.along, 1.9, 0), { 2, 3.7, 0.2 } },

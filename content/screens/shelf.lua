@@ -79,7 +79,7 @@ local screens = {
   [366] = { view = BOOKS_VIEW, back = 360 },
 
   [410] = {
-    view = view { at = stands.point(3.5, 0.3), width = 4.45, yaw = 0, pitch = 7, fov = 62 }, back = 400, pot_lock(),
+    view = view { at = stands.point(3.5, 0.3), width = 4.45, yaw = 0, pitch = 4, fov = 62 }, back = 400, pot_lock(),
   },
   [412] = { view = HATCH_VIEW, cinema = true, on_arrive = message.gimmick("ShikakeSetTsubo", "OpenTsuboDaiHiraki") },
   [413] = {

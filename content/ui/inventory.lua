@@ -11,6 +11,7 @@ local CELL, PITCH = 95, 100
 local SOCKETS = 8
 local FIRST_RING_COIN = 34
 local ARROW_SCROLL = 3 * PITCH
+local STRIP_SCALE = 0.94 -- Leaves room for an arrow at either end of the cells.
 
 -- The picture comes after the frame, which spins behind it.
 local function cell(class, settings, look, ...)
@@ -53,9 +54,9 @@ end
 
 local function arrow(name, icon, direction)
   return canvas.button {
-    name = name, size = { 72, 110 }, alpha = 1, onTap = "OnArrowButton",
+    name = name, size = { 64, 110 }, alpha = 1, onTap = "OnArrowButton",
     C.ItemScrollArrow { m_ScrollView = "../../ScrollView", m_Distance = direction * ARROW_SCROLL },
-    canvas.image { picture = "ui/button_" .. icon, size = 50, pos = { -direction * 6, 0 } },
+    canvas.image { picture = "ui/button_" .. icon, size = 38, pos = { -direction * 11, 0 } },
   }
 end
 
@@ -65,7 +66,7 @@ local bar = canvas.group {
   canvas.image { name = "ItemFrameBG", inset = 8, takesTaps = true },
   widgets.panel { name = "Panel", inset = { 4, 0 } },
   canvas.scroll {
-    name = "ScrollView", size = { 600, 110 },
+    name = "ScrollView", size = { 600, 110 }, scale = STRIP_SCALE,
     canvas.row(tables.merge({ name = "Sockets" }, tables.times(SOCKETS, socket))),
     canvas.row {},
   },

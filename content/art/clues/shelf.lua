@@ -73,11 +73,11 @@ end
 
 -- Drawn at 200 to the unit, each outline a little larger than the pot that belongs before it.
 local function pot_outlines()
-  local width, height, spacing = 952, 238, 142
+  local width, height, spacing = 952, 238, 147
   local faded = { fill = "#B9794E", stroke = "#6E3420", stroke_width = 4, stroke_dasharray = "11 8" }
   return svg.picture(width, height, {
     svg.rect(0, 0, width, height, palette.cream),
-    svg.row(6, width / 2 - 2.5 * spacing, height - 30, spacing, function(stand)
+    svg.row(6, width / 2 - 2.5 * spacing, height - 9, spacing, function(stand)
       return pot_shape(answers.STAND_SHAPES[stand], 152, faded)
     end),
     motifs.zigzag(22, width, 48, scheme.main, 4), motifs.wear(width, height),

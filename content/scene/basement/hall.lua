@@ -117,7 +117,7 @@ local north = {
 
 local east = {
   case("NE", -3.7, "#8A3E2C"), case("NE", 3.65),
-  on_wall("NE", 0, 3.9, 0, emblems.winged_sun { scheme = scheme, scale = 1.3 }),
+  on_wall("NE", -0.6, 3.05, 0, emblems.winged_sun { scheme = scheme, scale = 1.1 }),
   seen(hall.EAST, 0.3, 4.2, textiles.rug { scheme = scheme, radius = 1.8 }),
   seen(hall.EAST, -2.3, 4.9, jars("cream", "clay")), seen(hall.EAST, -1.5, 3, furniture.scrolls { rows = 3, rot = 30 }),
   on_wall("SE", 0, 3.2, 0, furniture.frame { picture = "painting/basement/offering" }), case("SE", -3.2),

@@ -109,11 +109,11 @@ local function casement()
     local top = outline.arc(radius, math.deg(math.acos(-inset / radius)), 180, 6)
     return tables.join({ { inset, inset }, { radius, inset } }, outline.moved(top, width, height - width))
   end
-  local wood = materials.shadowless(joinery.SAGE)
-  local function bar(size, x, y) return shapes.box { size = size, material = wood, pos = { x, y, 0 } } end
+  local paint = materials.shadowless(materials.paint("#5C9488", 0.1))
+  local function bar(size, x, y) return shapes.box { size = size, material = paint, pos = { x, y, 0 } } end
   return {
     shapes.extrusion {
-      outline = half_arch(0), holes = { half_arch(0.12) }, depth = 0.1, bevel = 0.02, material = wood,
+      outline = half_arch(0), holes = { half_arch(0.12) }, depth = 0.1, bevel = 0.02, material = paint,
     },
     shapes.extrusion { outline = half_arch(0.1), depth = 0.01, material = materials.glass("#A8C8FF20") },
     bar({ width - 0.2, 0.6, 0.05 }, width / 2, 0.4), bar({ 0.045, height - 0.4, 0.06 }, width / 2, height / 2 - 0.1),

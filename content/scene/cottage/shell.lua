@@ -11,6 +11,7 @@ local tables = require "lib.tables"
 local shadowless, HEIGHT = materials.shadowless, plan.HEIGHT
 local TIMBER = { width = 0.26, depth = 0.22, cell = 0.5, material = shadowless(joinery.OAK) }
 local BRACE = tables.merge(TIMBER, { width = 0.18, depth = 0.14 })
+local ARCH_PAINT = shadowless(materials.paint("#6A4028", 0.1)) -- A grain would run across the curve in streaks.
 local WAINSCOT, RAIL, BOARD = 1.15, 3.75, 0.48
 
 -- Where a line of constant x enters and leaves the room.
@@ -97,7 +98,7 @@ local function wall_of(wall)
     opening == plan.WINDOW and either_side(upper_wall) or upper_wall(-half, half),
     opening and joinery.arch {
       width = opening.width - 0.08, height = opening.height - 0.04, border = 0.27, depth = 0.36,
-      material = TIMBER.material,
+      material = ARCH_PAINT,
     } or false,
     joinery.beam({ -half, HEIGHT - 0.13 }, { half, HEIGHT - 0.13 }, TIMBER),
     joinery.beam({ -half, 0 }, { -half, HEIGHT }, tables.merge(TIMBER, { width = 0.34, depth = 0.34 })),

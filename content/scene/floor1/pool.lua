@@ -65,13 +65,14 @@ local function well()
   }
 end
 
+-- It has no name: as an object of its own it would belong to the basement, and not be drawn from this floor.
 local function ladder()
   local z, top = shaft.depth / 2 - 0.16, WATER_LEVEL - 0.1
   local rail = {
     { 0.4, -SHAFT_DEPTH, z }, { 0.4, -0.6, z }, { 0.4, top - 0.2, z }, { 0.4, top, z + 0.25 }, { 0.4, 0, z + 0.55 },
   }
   return {
-    name = "Ladder", place.mirror(shapes.tube { path = rail, radius = 0.055, material = BRASS }),
+    place.mirror(shapes.tube { path = rail, radius = 0.055, material = BRASS }),
     tables.times(7, function(rung)
       local y = top + 0.08 - rung * 0.3
       return shapes.rod { from = { -0.4, y, z }, to = { 0.4, y, z }, radius = 0.04, material = BRASS }

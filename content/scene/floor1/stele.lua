@@ -109,8 +109,8 @@ stele.sliding_plate = tables.merge(sliding_plate(), { pos = point(0.33, 1.5, PLA
 -- Tall before the stele, and low round the mouse, so that it and the brazier behind it can be seen.
 stele.ice = {
   name = "IceWall1F",
-  on_face(-0.2, 0, {
-    name = "Crystals", ice.cluster { width = 2.4, height = 5, seed = 11, scale = { 1, 1, 0.75 } },
+  on_face(-0.45, 0, {
+    name = "Crystals", ice.cluster { width = 2.4, height = 5, seed = 11, scale = { 0.85, 1, 0.7 } },
     air.ice_sparkle { area = { 1, 1.8, 0.1 }, pos = { 0, 2.2, -0.9 } }, air.mist { pos = { 0, 0, -0.8 } },
     C.Light { color = "#58BDFF", strength = 4, offset = { 0, 1.5, -1.6 } },
   }, FACE_OUT + 0.45),

@@ -48,7 +48,7 @@ local cabinet = on_wall("NE", 2.6, 0, 0.7, storage.cabinet {
       shapes.block {
         size = { 0.9, 0.05, 0.6 }, bevel = 0.025, material = materials.cloth "#274B86", pos = { 0, 0, -0.14 },
       },
-      { name = "Crystal1", pos = { 0, 0.17, -0.12 }, rot = { 70, 50, 0 }, scale = 0.5, items.model(CRYSTAL) },
+      { name = "Crystal1", pos = { 0, 0.17, -0.12 }, rot = { 20, 0, -78 }, scale = 0.5, items.model(CRYSTAL) },
     }),
     drawer(2, place.row(3, 0.6, furniture.scrolls { rows = 1, pos = { 0, 0, -0.1 }, rot = 70, scale = 0.8 })),
     drawer(3, linen),
