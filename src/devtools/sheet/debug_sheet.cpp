@@ -35,7 +35,7 @@ void DebugSheet::ComposeHeader() {
 }
 
 DebugPage::DebugPage(LogConsole& console) : SheetPage{"Debug Page"} {
-  const SheetPage consolePage{.title = LogConsole::kName, .body = [&console] { console.Compose(); }};
+  SheetPage consolePage{.title = LogConsole::kName, .body = [&console] { console.Compose(); }};
   links.push_back({LogConsole::kName, [consolePage] { return consolePage; }});
 }
 
