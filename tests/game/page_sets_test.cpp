@@ -6,6 +6,7 @@
 #include "core/tags.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/renderer.h"
+#include "ui/hints/hint_controller.h"
 #include "whole_game.h"
 
 namespace tarnwick {
@@ -40,7 +41,6 @@ class PageSets : public WholeGame {
   int answersRead = 0;
 
   void ReadHintAndAnswer() {
-    player().Tap("HintButton");
     PageThrough();
     if (player().CanTap("HintAnswerButton")) {
       player().Tap("HintAnswerButton");
@@ -57,9 +57,30 @@ TEST_F(PageSets, EachOpensWhenItIsDueAndLeavesTheRoomAsItWas) {
   while (!IsCleared()) {
     const int step = player().HintedStep();
     const std::set<std::string> before = Looks();
+    player().Tap("HintButton");
     ReadHintAndAnswer();
     EXPECT_THAT(Looks(), testing::ContainerEq(before)) << "hint " << step;
     if (!IsEventSet(step)) player().Do(step);
+  }
+  EXPECT_EQ(answersRead, 25);
+}
+
+// Some hints never fall due for a player who does not dawdle.
+TEST_F(PageSets, EveryHintOpensEvenOutOfTurn) {
+  Start();
+  SkipTo(36);
+  player().EnterGame();
+  std::vector<int> hints{0};
+  hints.insert(hints.end(), HintOrder().begin(), HintOrder().end());
+  for (const int hintNo : hints) {
+    for (const int eventNo : HintOrder()) GameRecord::eventInfo.at(eventNo) = eventNo != hintNo;
+    world().FindWithTag(Tag::kRoomController)->Send("InitRoom");
+    game().Settle();
+    const std::set<std::string> before = Looks();
+    player().Tap("HintButton");
+    ASSERT_EQ(GameRecord::hintNo, hintNo);
+    ReadHintAndAnswer();
+    EXPECT_THAT(Looks(), testing::ContainerEq(before)) << "hint " << hintNo;
   }
   EXPECT_EQ(answersRead, 25);
 }
