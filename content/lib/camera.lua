@@ -1,4 +1,6 @@
 -- Camera rows, worked out from what they look at and how wide they frame it.
+local vector = require "lib.vector"
+
 local camera = {}
 
 camera.ROOM_FOV = 66
@@ -51,6 +53,13 @@ function camera.row(number, view)
     fov = view.fov, fov919 = fov_on(19.5 / 9, view.fov), fov12 = fov_on(2, view.fov),
     NearClipPlane = view.near,
   }
+end
+
+-- Makes a hall's main views, from `eye` high: each looks along a `yaw` from some way `behind` the hall's middle.
+function camera.main_views(eye, usual_pitch)
+  return function(yaw, behind, pitch)
+    return camera.view { from = vector.polar(yaw, -behind, eye), yaw = yaw, pitch = pitch or usual_pitch }
+  end
 end
 
 return camera

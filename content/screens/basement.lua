@@ -25,9 +25,7 @@ local function mechanisms(method) return message.tagged("ShikakeB1F", method) en
 local function darkness(method) return message.tagged("GameController", method) end
 local function numbered(stem, count) return tables.times(count, function(index) return stem .. index end) end
 
-local function main_view(yaw, behind, pitch)
-  return view { from = vector.polar(yaw, -behind, storey.floor + EYE), yaw = yaw, pitch = pitch or PITCH }
-end
+local main_view = camera.main_views(storey.floor + EYE, PITCH)
 
 local NORTH, SOUTH = main_view(hall.NORTH, 2), main_view(hall.SOUTH, 2)
 local HOLDER_VIEW = view { at = holder.CENTER, width = 2.6, yaw = 0, pitch = 2 }

@@ -22,9 +22,7 @@ local DICE_SOLVED, PAGE1_READ, LETTERS_SOLVED, THAWED, FLOOR1_REACHED, CATS_SOLV
 local ROPE_TAKEN, ROPE_GIVEN, ROPE_CLIMBED, CARTOUCHE_SEEN, WALL_BROKEN = 53, 54, 55, 84, 121
 local ROPE, HAMMER = 13, 33
 
-local function main_view(yaw, behind)
-  return view { from = vector.polar(yaw, -behind, storey.floor + 3.1), yaw = yaw, pitch = 9 }
-end
+local main_view = camera.main_views(storey.floor + 3.1, 9)
 
 local function at_door(up, out) return storey.point("S", hall.DOORWAY.along, up, out) end
 local function at_rope(up, out) return storey.point("SE", hall.ROPE_ALONG, up, out) end

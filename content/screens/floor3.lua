@@ -22,9 +22,7 @@ local RIVER_SEEN, PLATE_SOLVED, THAWED, TOWERS_PARTED, ROPE_CLIMBED, WALL_BROKEN
 local HAMMER = 33
 local EYE, PITCH = 3.3, 9
 
-local function main_view(yaw, behind)
-  return view { from = vector.polar(yaw, -behind, storey.floor + EYE), yaw = yaw, pitch = PITCH }
-end
+local main_view = camera.main_views(storey.floor + EYE, PITCH)
 
 local function at_hole(up, out) return storey.point("SE", hall.HOLE.along, up, out) end
 local function cupboard(method) return message.tagged(furnishings.CUPBOARD_TAG, method) end

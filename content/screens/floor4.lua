@@ -21,9 +21,7 @@ local MECHANISMS = "ShikakeObj/Shikake4F/"
 local THAWED, LIFTS_SOLVED, POTS_COUNTED, CHEST_OPEN, PAINTING_SEEN = 4, 6, 92, 93, 115
 local EYE, PITCH = 3.3, 9
 
-local function main_view(yaw, behind)
-  return view { from = vector.polar(yaw, -behind, storey.floor + EYE), yaw = yaw, pitch = PITCH }
-end
+local main_view = camera.main_views(storey.floor + EYE, PITCH)
 
 local function mechanisms(method) return message.gimmick("Shikake4F", method) end
 local function at_door(up, out) return storey.point("S", hall.LIFT_DOORWAY.along, up, out) end
