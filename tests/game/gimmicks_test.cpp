@@ -119,6 +119,27 @@ TEST_F(Gimmicks, ASliderStopsBesideTheOther) {
   EXPECT_THAT(plate.Get<QuorShikakeIroPlate>()->sliderIndex, testing::ElementsAre(3, 4));
 }
 
+TEST_F(Gimmicks, TheBatterTakesTheIngredientsOutOfTheBowlAndTheyStayOut) {
+  const auto inBowl = [this] {
+    std::vector<bool> shown;
+    for (const char* used : {"Shells", "MilkBottle", "MixCarton"})
+      shown.push_back(player().Room(std::string("ShikakeObj/ShikakeKitchen/") + used + "/InBowl").IsActive());
+    return shown;
+  };
+  PlayFrom(29);
+  player().Do(Event::kMilkPoured);
+  EXPECT_THAT(inBowl(), testing::ElementsAre(false, true, false));
+  player().Do(Event::kEggsCracked);
+  player().Do(Event::kMixPoured);
+  ASSERT_TRUE(IsEventSet(Event::kPancakeBaked));
+  EXPECT_THAT(inBowl(), testing::Each(false));
+  Start();
+  player().EnterGame();
+  EXPECT_THAT(inBowl(), testing::Each(false)) << "once the game is continued";
+  EXPECT_TRUE(player().Room("ShikakeObj/ShikakeKitchen/Shells").IsActive())
+      << "what was left beside the bowl";
+}
+
 TEST_F(Gimmicks, TheEndingKeepsItsTimetable) {
   PlayFrom(36);
   std::optional<double> broomCame, cleared, clearShown, broomGone;

@@ -94,9 +94,11 @@ kitchen.scenery = {
   wall.at(-1.85, 0, 1.3, clutter.sack {}),
 }
 
--- What is left of an ingredient beside the bowl, and what it adds to the bowl.
+-- What is left of an ingredient beside the bowl, and what it adds to the bowl until the batter goes into the pan.
 local function used(name, beside, remains, contents)
-  return { name = name, pos = kitchen.BOWL, active = false, place.at(beside, remains, 165), contents }
+  return {
+    name = name, pos = kitchen.BOWL, active = false, place.at(beside, remains, 165), { name = "InBowl", contents },
+  }
 end
 
 local function pack(model) return { scale = cooking.PACK_SIZE, model } end

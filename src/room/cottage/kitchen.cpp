@@ -67,6 +67,7 @@ void QuorShikakeKitchen::InitProc() {
   m_TamagoKaraObj->SetActive(IsEventSet(Event::kEggsCracked));
   m_MilkKaraObj->SetActive(IsEventSet(Event::kMilkPoured));
   m_HotCakeMixKaraObj->SetActive(IsEventSet(Event::kMixPoured));
+  ShowBowlContents(!IsEventSet(Event::kPancakeBaked));
   m_HotCakeYakumaeObj->SetActive(false);
   m_HotCakeYaitaObj->SetActive(false);
   ShowHotCake(IsEventSet(Event::kPancakeBaked) && !IsEventSet(Event::kPancakeTaken));
@@ -76,6 +77,11 @@ void QuorShikakeKitchen::InitProc() {
 void QuorShikakeKitchen::ShowHotCake(bool shown) {
   m_SaraObj->SetActive(shown);
   m_HotCakeObj->SetActive(shown);
+}
+
+void QuorShikakeKitchen::ShowBowlContents(bool shown) {
+  for (const Ref<Object>& used : {m_TamagoKaraObj, m_MilkKaraObj, m_HotCakeMixKaraObj})
+    used->Find("InBowl")->SetActive(shown);
 }
 
 void QuorShikakeKitchen::Pour(Sequence pouring, onZairyoIreruBowlComplete callback) {
@@ -110,6 +116,7 @@ Sequence QuorShikakeKitchen::CoHotCakeMixIreruBowal() {
 
 Sequence QuorShikakeKitchen::CoYakuHotCake() {
   Ref<Object> flame = Spawn(m_EffConroFirePrefab, {{-28.462f, 26.36285f, 16.425f}});
+  ShowBowlContents(false);
   m_HotCakeYakumaeObj->SetActive(true);
   co_await Seconds(3);
   m_HotCakeYaitaObj->SetActive(true);

@@ -29,6 +29,8 @@ class QuorShikakeKitchen : public QuorShikake {
  private:
   void InitProc() override;
   void ShowHotCake(bool shown);
+  /// What the ingredients added to the bowl, which the batter takes with it to the pan.
+  void ShowBowlContents(bool shown);
   void Pour(Sequence pouring, onZairyoIreruBowlComplete callback);
   Sequence CoMilkIreruBowal();
   Sequence CoTamagoIreruBowal();
