@@ -133,7 +133,10 @@ return screen.set {
   [PARLOUR] = {
     view = main_view(-20.45, 13.45, 348), left = KITCHEN, right = STUDY, back = DOORSTEP,
     jump_from = { DOORSTEP, 273, 280 },
-    tap.go { to = 278, needs = FED, box = parts.WINDOW.box, once = { { ROOF_REACHED, 280 } } },
+    -- The roof is no floor, so it has no sign.
+    tap.go {
+      to = 278, needs = FED, box = parts.WINDOW.box, once = { { ROOF_REACHED, 280 } }, send = room "UnDispFloorGuide",
+    },
     tap.go { to = 270, box = parts.MAGICIAN.box, once = { { FED, 274 } } },
   },
   [270] = {

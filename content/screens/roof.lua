@@ -39,7 +39,7 @@ return screen.set {
 
   [ROOF] = {
     view = view { from = { -0.3, 43.2, 8.2 }, yaw = 180, pitch = 13, fov = 62 }, back = PARLOUR, jump_from = PARLOUR,
-    sees = ROOF_REACHED,
+    sees = ROOF_REACHED, on_back = message.room "DispFloorGuide4F",
     tap.go { to = 285, cover = DAIZA .. "Pedestal", once = { { PEDESTAL_FULL, 281 } } },
     tap.go { to = 290, cover = "PotRing" }, tap.go { to = 292, cover = "Crate" },
   },

@@ -12,6 +12,8 @@ namespace {
 
 /// The heights of the floors, in the order of their signs.
 constexpr std::array kFloorHeights{25.1f, 17.13f, 10.223f, 0.0f, -9.0f};
+/// A camera above it looks at the roof, which has no sign: the hint board hides its own there too.
+constexpr float kRoofHeight = 35.04f;
 
 int FloorAt(float height) {
   return std::ranges::count_if(kFloorHeights, [height](float floor) { return floor > height; });
@@ -28,7 +30,9 @@ TEST_F(Continuity, TheSignAndTheFiresAlwaysMatchTheFloor) {
     if (GameRecord::nowScreenNo == 0 || GameRecord::onMoveLock || world().IsBusy()) return;
     const int floor = FloorAt(camera.Position().y);
     const Image& sign = *world().FindWithTag("FloorGuide")->Get<Image>();
-    if (sign.IsActive() && sign.GetPicture() != signs.at(floor)) wrongSign.insert(GameRecord::nowScreenNo);
+    const bool onRoof = camera.Position().y >= kRoofHeight;
+    if (sign.IsActive() && (onRoof || sign.GetPicture() != signs.at(floor)))
+      wrongSign.insert(GameRecord::nowScreenNo);
     const auto burnsHere = [floor](const Ref<Object>& object) {
       return object->Name() == "HibachiFire" && FloorAt(object->Position().y) == floor;
     };
