@@ -44,11 +44,13 @@ local function coin_cell(index)
   return cell("QuorItemCellShikakeCoin", settings, items.look(number), ring)
 end
 
--- What shows where no item is yet. The cells cover them one by one.
+-- What shows where no item is yet: a sunken well with a faint glyph cut into it. The cells cover them one by one.
 local function socket(index)
   return canvas.group {
     name = "Socket", size = { PITCH, 110 },
-    widgets.cell { size = CELL, canvas.image { picture = "ui/inventory/socket" .. index, size = 66 } },
+    widgets.cell {
+      picture = "ui/socket", size = CELL, canvas.image { picture = "ui/inventory/socket" .. index, size = 66 },
+    },
   }
 end
 

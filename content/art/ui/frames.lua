@@ -111,6 +111,11 @@ return {
     ["ui/crest"] = crest(),
     ["ui/divider"] = divider(),
     ["ui/cell"] = theme.picture(100, 100, plate(100, 100, 18, 1.5, svg.inked(CREAM, theme.dark, 2.4))),
+    -- An empty cell: a well sunk into the bar and shaded from above, plainly not a tile that holds something.
+    ["ui/socket"] = theme.picture(100, 100, {
+      svg.gradient("well", { "#9C7A62", "#C9AE90", "#D6BEA0" }),
+      plate(100, 100, 18, 1.5, svg.inked("url(#well)", theme.dark, 2.4)),
+    }),
     ["ui/cell_frame"] = theme.picture(100, 100, plate(100, 100, 19, 3, svg.stroke("#FFF", 6))),
     ["ui/badge"] = theme.picture(40, 40, svg.circle(0, 0, 17.5, svg.inked(theme.cream, theme.maroon, 3))),
     ["ui/track"] = groove(theme.dark, GOLD),

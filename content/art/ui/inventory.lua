@@ -4,7 +4,7 @@ local svg = require "lib.svg"
 local theme = require "lib.theme"
 
 local SOCKETS = 8
-local EMBOSSED = "#E4CFA3"
+local CARVED = "#BFA283" -- Barely darker than the floor of the empty cell, in which it is cut.
 
 -- A wheel of light behind the selected item. It is white, for the cell to tint.
 local halo = theme.picture(104, 104, {
@@ -26,7 +26,8 @@ local sunburst = theme.picture(540, 540, {
 
 local pictures = { ["ui/inventory/halo"] = halo, ["ui/inventory/sunburst"] = sunburst }
 for index = 1, SOCKETS do
-  pictures["ui/inventory/socket" .. index] = theme.picture(72, 72, svg.at(0, 0, motifs.glyph(index, EMBOSSED), 1.3))
+  local glyph = svg.at(0, 0, motifs.carved(index, CARVED), 1.3)
+  pictures["ui/inventory/socket" .. index] = theme.picture(72, 72, svg.faded(0.6, glyph))
 end
 
 return { pictures = pictures }
