@@ -180,14 +180,17 @@ local function on_spine(course, lift)
   return vector.add(MIDDLE, { -lean, HEIGHT + EAVES + up + lift, -lean * 0.6 })
 end
 
--- The roof's bent tip, and the star that hangs from it.
+-- The roof's bent tip, and the star that hangs from it. Against the night sky the tip is paler than the roof and
+-- banded in gold, so that the star is seen to hang from it.
+local TIP, TIP_BAND = materials.matte "#8A7ED8", materials.paint("#E0A840", 0.3)
 local finial = {
   tables.times(3, function(i)
     return shapes.rod {
       from = on_spine(#ROOF - 4 + i, 0), to = on_spine(#ROOF - 3 + i, 0), radius = { 0.8 - i * 0.18, 0.62 - i * 0.18 },
-      sides = 8, material = materials.matte "#5A52A8",
+      sides = 8, material = i == 3 and TIP_BAND or TIP,
     }
   end),
+  shapes.ball { radius = 0.3, sides = 10, material = TIP_BAND, pos = on_spine(#ROOF - 1, 0) },
   shapes.ball { radius = 0.17, sides = 8, material = materials.BRASS, pos = on_spine(#ROOF, 0) },
   shapes.extrusion {
     outline = outline.star(5, 0.6, 0.27), depth = 0.16, bevel = 0.05, material = materials.glow("#FFD868", 1.6),
