@@ -146,22 +146,27 @@ local function letter_buttons(targets)
   end)
 end
 
+-- The tiles of the letters, digits and shapes have faces in the room (emblems.tile_face) for all their values, which
+-- show the input once the close-up is gone, and the answer once the lock is solved.
+
 -- Five capitals on tiles; the `answer` is a text. Two such locks need a `key` each for their half-entered input.
 lock.letters = kind {
   class = "UnitShikakeMoji%d", buttons = letter_buttons, values = characters,
-  rules = { answer = into "m_Kaito", needs = NEEDS_ALL, key = into "passKeyMoji5" },
+  rules = { parts = into "m_FacePass", answer = into "m_Kaito", needs = NEEDS_ALL, key = into "passKeyMoji5" },
 }
 
 -- Three to six digits on tiles; the `answer` is a text. Four digits may have a `key`.
 lock.digits = kind {
   class = "UnitShikakeSuji%d", values = characters,
-  rules = { answer = into "m_Ango", needs = NEEDS_ALL, key = into "PASS_KEY_SUJI4" },
+  rules = { parts = into "m_FacePass", answer = into "m_Ango", needs = NEEDS_ALL, key = into "PASS_KEY_SUJI4" },
 }
 
 -- Three to six tiles that step through `pictures`. The `answer` counts those from 0.
 lock.shapes = kind {
   class = "UnitShikakeZukei%d", values = pictures,
-  rules = { answer = into "m_Ango", needs = NEEDS_ALL, pictures = into "m_ZukeiSprite" },
+  rules = {
+    parts = into "m_FacePass", answer = into "m_Ango", needs = NEEDS_ALL, pictures = into "m_ZukeiSprite",
+  },
 }
 
 -- Four white buttons, facing -z, that step through `colors`. The `answer` counts those from 0. It `needs` one event.

@@ -74,14 +74,6 @@ local function planet_lock()
   }
 end
 
--- The tiles go on showing the planets that opened the rack.
-local chosen_planets = tables.join(
-  lock.plates(parts.PLANET_TILES, PLANET_PLATE),
-  tables.map(answers.RACK, function(entry, index)
-    return canvas.image { picture = "planet/" .. entry.orbit, cover = parts.PLANET_TILES[index], minSize = 0 }
-  end)
-)
-
 local function coin_tray()
   local buttons = tables.times(#parts.SLOTS, function(index) return "GrpButtonObj/Button" .. index end)
   return lock.unit {
@@ -171,10 +163,10 @@ return screen.set {
     planet_lock(),
   },
   [134] = {
-    view = LARDER_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeMahoBeya", "OpenRackHiraki"), chosen_planets,
+    view = LARDER_VIEW, cinema = "padlock", on_arrive = gimmick("ShikakeMahoBeya", "OpenRackHiraki"),
   },
   [135] = {
-    view = LARDER_VIEW, back = STUDY, chosen_planets,
+    view = LARDER_VIEW, back = STUDY,
     tap.take { item = 17, event = 70, cover = parts.EGGS },
     tap.take { item = 18, event = 71, cover = parts.MILK, padding = 20 },
   },

@@ -3,6 +3,7 @@
 #include "engine/canvas/image.h"
 #include "room/cottage/kitchen.h"
 #include "room/tower/hibachi.h"
+#include "units/shown_in_room.h"
 
 namespace tarnwick {
 
@@ -25,6 +26,7 @@ void RoomController::InitRoom() {
   QuorShikakeKitchen::CompleteFullBowl();
 
   for (const Ref<Object>& gimmick : Find("ShikakeObj")->Children()) gimmick->SendOptional("InitProc");
+  ShowUnitsInRoom(GetWorld());
   SendTo(Tag::kGetItemController, "InitGetItemController");
   InitNezumi();
   InitMahoTsukai();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "units/numbered.h"
 
 namespace tarnwick {
@@ -11,6 +12,9 @@ void RowUnit::Describe(Description& d) {
   if (m_ValueGroup) d.FindsChild(m_ValueGroup);
   d.Requires(!KeepsInput() || ValueCount() <= std::pow(10, m_Store.width),
              "it has more values than it can store");
+  d.Setting(FIELD(m_FacePass));
+  d.Requires(m_FacePass.empty() || std::ssize(m_FacePass) == Count(), "it needs one face for each position");
+  for (const std::string& path : m_FacePass) d.Finds(Tag::kRoomController, path + "/" + kFaces);
 }
 
 bool RowUnit::CanEnter(std::span<const int> answer) const {
@@ -23,7 +27,23 @@ void RowUnit::Prepare() {
   CodeUnit::Prepare();
   ShowValueGroup(false);
   m_Input.resize(m_Traits.count == kOnePerPath ? Answer().size() : Count());
-  ShowStart(LoadInput(ValueCount()));
+  for (const std::string& path : m_FacePass) m_Faces.push_back(FindInRoom(path + "/" + kFaces));
+  IsEventSet(m_EventNo) ? ShowAnswer() : ShowStart(LoadInput(ValueCount()));
+  for (int position = 0; position < std::ssize(m_Faces); ++position) ShowFace(position);
+}
+
+void RowUnit::ShowAnswer() {
+  const std::vector<int> answer = Answer();
+  for (size_t i = 0; i < m_Input.size(); ++i) m_Input[i] = i < answer.size() ? answer[i] : 0;
+  ShowAll();
+}
+
+void RowUnit::ShowFace(int position) const {
+  const std::vector<Ref<Object>> faces = m_Faces[position]->Children();
+  const int shown = m_Input[position];
+  if (shown >= std::ssize(faces))
+    LogError("{} has no face for the value {}", m_Faces[position]->Path(), shown);
+  for (int value = 0; value < std::ssize(faces); ++value) faces[value]->SetActive(value == shown);
 }
 
 void RowUnit::Wake() {
@@ -44,6 +64,7 @@ void RowUnit::Step(int position, int by) {
   m_Input[position] = (before + by + ValueCount()) % ValueCount();
   SetShikakePass();
   ShowChange(position, before);
+  if (!m_Faces.empty()) ShowFace(position);
 }
 
 std::string RowUnit::ValuePath(std::string_view stem, int position) const {

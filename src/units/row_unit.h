@@ -5,6 +5,10 @@
 namespace tarnwick {
 
 /// A unit whose input is a row of values, each of which its button steps round a cycle.
+///
+/// A solved one shows the answer. Its positions may also have faces in the room, "m_FacePass" below the room,
+/// whose group "Faces" holds a child for each value; the one of the value is shown, and so the room shows the
+/// code when the close-up is gone.
 class RowUnit : public CodeUnit {
  public:
   void Describe(Description& d) override;
@@ -35,8 +39,14 @@ class RowUnit : public CodeUnit {
  private:
   void Wake() override;
   void ShowValueGroup(bool shown) const;
+  void ShowAnswer();
+  void ShowFace(int position) const;
+
+  static constexpr char kFaces[] = "Faces";
 
   const char* m_ValueGroup;
+  std::vector<std::string> m_FacePass;
+  std::vector<Ref<Object>> m_Faces;
 };
 
 }  // namespace tarnwick

@@ -4,6 +4,7 @@
 
 #include "support/gestures.h"
 #include "unit_bench.h"
+#include "units/row_unit.h"
 
 namespace tarnwick {
 namespace {
@@ -65,6 +66,29 @@ TEST_P(EveryUnit, LooksAsItCountsAfterLeavingAndReturning) {
   EXPECT_EQ(bench.Look(), remembers ? entered : fresh);
   bench.Play("OK");
   EXPECT_EQ(bench.IsSolved(), remembers);
+}
+
+TEST_P(EveryUnit, ShowsWhatOpenedItOnceSolvedEvenInARebuiltRoom) {
+  SaveEvent(UnitBench::kNeededEvent);
+  const std::string fresh = bench.Look();
+  bench.Play(unit.solution);
+  const std::string entered = bench.Look();
+  bench.Play("OK");
+  ASSERT_TRUE(bench.IsSolved());
+
+  bench.Leave();
+  bench.Rebuild();
+  bench.Create();
+  bench.Unit().Send("MoveEnd");
+  const std::string shown = bench.Look();
+  if (!bench.Unit().TryGet<RowUnit>()) {
+    EXPECT_EQ(shown, fresh) << "only a row of values shows its answer";
+  } else if (unit.name == std::string_view("ButtonColor8")) {
+    // Its solution turns on a button beyond the answer too, which the answer leaves off.
+    EXPECT_THAT(shown, testing::AllOf(testing::Ne(fresh), testing::Ne(entered)));
+  } else {
+    EXPECT_EQ(shown, entered);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryUnit, testing::ValuesIn(kUnitCases), testing::PrintToStringParamName());

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/renderer.h"
 #include "support/gestures.h"
 #include "unit_bench.h"
@@ -38,6 +40,51 @@ TEST(Unit, JudgesWhatItsFamilyCounts) {
     bench.Play(taps);
     bench.Play("OK");
     EXPECT_EQ(bench.IsSolved(), solves) << unitClass << ": " << taps;
+  }
+}
+
+/// The value that each of the first three parts of the room shows on its faces.
+std::vector<int> ShownFaces(UnitBench& bench) {
+  std::vector<int> shown;
+  for (int part = 1; part <= 3; ++part) {
+    const std::vector<Ref<Object>> faces = bench.Part(part).Find("Faces")->Children();
+    shown.push_back(std::ranges::find_if(faces, &Object::IsActiveSelf) - faces.begin());
+  }
+  return shown;
+}
+
+TEST(Unit, ItsFacesInTheRoomShowTheInputAndOnceSolvedTheAnswerInARebuiltRoomToo) {
+  const struct {
+    const char *unitClass, *settings, *answerTaps;
+    std::vector<int> answer;
+  } locks[] = {
+      {"Suji3", "ALL, { m_Ango = '102', m_FacePass = parts(3) }", "1 3 3", {1, 0, 2}},
+      {"Moji3", "ONE, { m_Ango = 'BZA', m_FacePass = parts(3) }", "Down1 Up2", {1, 25, 0}},
+      {"Zukei3",
+       "ALL, { m_ZukeiSprite = pictures(3), m_Ango = ends(3, 2), m_FacePass = parts(3) }",
+       "1 3 3",
+       {1, 0, 2}},
+  };
+  const std::vector<int> unturned{0, 0, 0};
+  for (const auto& [unitClass, settings, answerTaps, answer] : locks) {
+    SCOPED_TRACE(unitClass);
+    UnitBench bench(unitClass, settings);
+    SaveEvent(UnitBench::kNeededEvent);
+    EXPECT_EQ(ShownFaces(bench), unturned);
+    bench.Play(answerTaps);
+    bench.Leave();
+    EXPECT_EQ(ShownFaces(bench), answer) << "the room keeps the input";
+    GameRecord::shikakePass.clear();
+    bench.Rebuild();
+    EXPECT_EQ(ShownFaces(bench), unturned) << "the input is forgotten when the game is entered";
+
+    bench.Enter();
+    bench.Play(answerTaps);
+    bench.Play("OK");
+    ASSERT_TRUE(bench.IsSolved());
+    bench.Leave();
+    bench.Rebuild();
+    EXPECT_EQ(ShownFaces(bench), answer) << "a solved lock shows its code";
   }
 }
 

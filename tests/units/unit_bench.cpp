@@ -9,6 +9,7 @@
 #include "engine/scene/renderer.h"
 #include "support/gestures.h"
 #include "units/components.h"
+#include "units/shown_in_room.h"
 
 namespace tarnwick {
 namespace {
@@ -47,6 +48,8 @@ constexpr char kHelpers[] = R"(
   local SIDES = { m_LeftButtonPass = "Part1", m_RightButtonPass = "Part2" }
 )";
 
+constexpr char kScreen[] = "Bench/Screen";
+
 constexpr char kScene[] = R"(
   local names = tables.join({ "OKButton", "LeftButton", "RightButton", "UpButton", "DownButton" },
     named("Button", 19, -1), named("UpButton", 6), named("DownButton", 6),
@@ -67,7 +70,12 @@ constexpr char kScene[] = R"(
     group("GrpTextObj", canvas.text, named("Text", 6)), group("GrpMemori", canvas.image, marks),
     group("GrpZukei", canvas.image, named("Image", 6)), group("GrpRomanSuji", canvas.image, named("Image", 5)),
   }
-  local room = tables.join(times(20, function(i) return { name = "Part" .. i, pos = { i, 0, 0 }, C.Renderer {} } end), {
+  -- The first parts have faces, as a lock's tiles do, for as many values as a letter has.
+  local function faces(i)
+    return i <= 6 and merge({ name = "Faces" }, times(26, function(k) return { name = "Face" .. k, active = k == 1 } end))
+  end
+  local function part(i) return { name = "Part" .. i, pos = { i, 0, 0 }, C.Renderer {}, faces(i) } end
+  local room = tables.join(times(20, part), {
     C.ShikakeIroAwaseColor { m_Color = COLORS }, C.ShikakeIroAwaseColor3 { m_Color = COLORS },
     { name = "ShikakeObj", { name = "Box", C.Listener {} } },
   })
@@ -75,7 +83,7 @@ constexpr char kScene[] = R"(
     function(tag) return { name = tag, tag = tag, C.Listener {} } end)
   return {
     Scene = tables.join(scene, { merge({ name = "Room", tag = "RoomController" }, room), canvas.canvas {} }),
-    Screen = canvas.group { unit },
+    ["Bench/Screen"] = canvas.group { unit },
   }
 )";
 
@@ -122,7 +130,7 @@ UnitBench::UnitBench(std::string_view unitClass, std::string_view settings)
 }
 
 void UnitBench::Create() {
-  m_Screen = world.Instantiate({"Screen"}, (*this)["Canvas"]);
+  m_Screen = world.Instantiate({kScreen}, (*this)["Canvas"]);
   RunFrames();
 }
 
@@ -147,6 +155,12 @@ void UnitBench::Play(std::string_view taps) {
     TapButton(name);
     Settle();
   }
+}
+
+void UnitBench::Rebuild() {
+  Load();
+  ShowUnitsInRoom(world, kScreen);
+  RunFrames();
 }
 
 std::string UnitBench::Look() {

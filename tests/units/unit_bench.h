@@ -26,6 +26,8 @@ class UnitBench : public TestScene {
   void Enter();
   void Create();
   void Leave();
+  /// Builds the room anew, as the game does when it is entered, and lets the units show themselves in it.
+  void Rebuild();
 
   /// Taps buttons, and lets each tap play out. "3" is Button3, "Left" LeftButton and "Down2" DownButton2.
   void Play(std::string_view taps);

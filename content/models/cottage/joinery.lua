@@ -105,7 +105,8 @@ function joinery.spindle(height, radius, material)
   return shapes.lathe { profile = outline.scaled(turning, radius, height), sides = 8, material = material }
 end
 
--- A tile in a brass bezel, facing the front, on which a lock paints: `name`, `size`, `color`, and its first `face`.
+-- A tile in a brass bezel, facing the front, on which a lock paints: `name`, `size`, `color`, and the `faces` of
+-- its values (emblems.tile_face), digits unless it is given others.
 function joinery.tile(options)
   local size = options.size
   return {
@@ -113,7 +114,7 @@ function joinery.tile(options)
     shapes.box {
       name = options.name, size = { size, size, 0.06 }, bevel = 0.012,
       material = materials.paint(options.color or "#F8ECD2", 0.1),
-      emblems.tile_face { picture = options.face or "lock/digit", size = size * 0.88, pos = { 0, 0, -0.03 } },
+      emblems.tile_face { faces = options.faces or emblems.DIGIT_FACES, size = size * 0.88, pos = { 0, 0, -0.03 } },
     },
   }
 end

@@ -74,10 +74,27 @@ function emblems.rivet(options)
   return place.prop(options, { shapes.ball { radius = { 0.028, 0.028, 0.02 }, sides = 6, material = materials.BRASS } })
 end
 
--- The `picture`, of that `size`, that a lock's tile shows until the lock is worked. Its back is at z = 0.
+-- The faces of a lock's tile, of that `size`: one for each of its values, of which `faces` lists the pictures. The
+-- lock shows the face of the value that the tile stands at, and at first the first. Their back is at z = 0.
 function emblems.tile_face(options)
-  local material = materials.shadowless(materials.picture(options.picture))
-  return place.prop(options, { shapes.panel { size = options.size, material = material, pos = { 0, 0, -0.004 } } })
+  local faces = tables.map(options.faces, function(picture, index)
+    local material = materials.shadowless(materials.picture(picture))
+    return {
+      name = "Face" .. index, active = index == 1,
+      shapes.panel { size = options.size, material = material, pos = { 0, 0, -0.004 } },
+    }
+  end)
+  return place.prop(options, { tables.merge({ name = "Faces" }, faces) })
 end
+
+local function characters(kind, text)
+  local faces = {}
+  for character in text:gmatch "." do faces[#faces + 1] = "lock/" .. kind .. "/" .. character end
+  return faces
+end
+
+-- The faces of the letter and digit locks, as lib.lock counts their values.
+emblems.LETTER_FACES = characters("letter", "ABCDEFGHIJKLMNOPQRSTUVWXYZ")
+emblems.DIGIT_FACES = characters("digit", "0123456789")
 
 return emblems

@@ -10,6 +10,7 @@ local outline = require "lib.outline"
 local place = require "lib.place"
 local plan = require "scene.cottage.plan"
 local shapes = require "lib.shapes"
+local tables = require "lib.tables"
 
 local wall, BRASS, PINE, PLUM = plan.walls.rack, materials.BRASS, joinery.PINE, joinery.PLUM
 local ALONG, OUT, WIDTH, DEPTH = -1, 0.5, 1.9, 0.8
@@ -65,7 +66,8 @@ local function column(index)
   return {
     shapes.disc { radius = 0.125, material = sign, pos = { 0, 0.175, -0.005 } },
     place.at({ 0, -0.13, 0 }, joinery.tile {
-      name = "Tile" .. index, size = 0.29, color = "#101838", face = "planet/" .. answers.TILE_PLANETS[1],
+      name = "Tile" .. index, size = 0.29, color = "#101838",
+      faces = tables.map(answers.TILE_PLANETS, function(planet) return "planet/" .. planet end),
     }),
   }
 end

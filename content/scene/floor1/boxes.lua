@@ -39,13 +39,13 @@ local boxes = {
 }
 
 -- Tiles on a chest's front, each in a rim of its colour.
-local function tiles(face, rims)
+local function tiles(faces, rims)
   return place.at({ 0, TILE_Y, -CHEST[3] / 2 }, place.row(#rims, TILE_PITCH, function(index)
     return {
       box { size = { TILE_PITCH - 0.006, 0.37, 0.05 }, bevel = 0.018, material = rims[index] },
       box {
         name = "Tile" .. index, size = { 0.22, 0.29, 0.03 }, bevel = 0.012, material = materials.CREAM,
-        pos = { 0, 0, -0.02 }, emblems.tile_face { picture = face, size = 0.21, pos = { 0, 0, -0.015 } },
+        pos = { 0, 0, -0.02 }, emblems.tile_face { faces = faces, size = 0.21, pos = { 0, 0, -0.015 } },
       },
     }
   end))
@@ -87,7 +87,7 @@ local RED, BLUE = materials.paint(palette.red), materials.paint(scheme.main)
 
 local letter_box = chest(boxes.LETTERS, {
   name = "quor_1f_shikake_box", wood = materials.wood "#F2E6D0",
-  tiles("lock/letter", { RED, BLUE, RED, BLUE, RED }), false_bottom, hidden_coin,
+  tiles(emblems.LETTER_FACES, { RED, BLUE, RED, BLUE, RED }), false_bottom, hidden_coin,
   {
     name = "Crystal", pos = { 0, FALSE_BOTTOM_Y + 0.16, 0 }, rot = { 70, 50, 0 }, scale = 0.55,
     items.model(BOX_CRYSTAL),
@@ -95,7 +95,7 @@ local letter_box = chest(boxes.LETTERS, {
 })
 
 local treasure_box = chest(boxes.TREASURE, {
-  name = "TreasureBox", wood = materials.wood "#4A6CB0", tiles("lock/digit", { BRASS, BRASS, BRASS, BRASS }),
+  name = "TreasureBox", wood = materials.wood "#4A6CB0", tiles(emblems.DIGIT_FACES, { BRASS, BRASS, BRASS, BRASS }),
   { name = "Rope", pos = { 0, CHEST[2] / 2 + 0.2, 0 }, rot = { 65, 0, 0 }, scale = 0.7, items.model(ROPE) },
 })
 

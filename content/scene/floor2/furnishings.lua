@@ -57,7 +57,7 @@ end
 local function letter_tile(index)
   return {
     name = "Tile" .. index, shapes.box { size = { 0.24, 0.28, 0.04 }, bevel = 0.018, material = materials.CREAM },
-    emblems.tile_face { picture = "lock/letter", size = 0.22, pos = { 0, 0, -0.02 } },
+    emblems.tile_face { faces = emblems.LETTER_FACES, size = 0.22, pos = { 0, 0, -0.02 } },
   }
 end
 

@@ -101,6 +101,19 @@ Ref<Object> World::Instantiate(const Template& source, Vec3 position, Vec3 euler
   return copy;
 }
 
+Ref<Object> World::Instantiate(const Template& within, const Blueprint& node, Object& parent) {
+  try {
+    const ContentLibrary::Entry* entry = m_Content.Find(within.name);
+    if (!entry) throw ContentError("there is no template \"" + within.name + "\"");
+    Object& copy = TreeBuilder(m_Classes).Build({entry->file, node}, parent);
+    WakeTree(copy);
+    return copy;
+  } catch (const ContentError& error) {
+    LogError("{}", error.what());
+    return nullptr;
+  }
+}
+
 Object& World::Build(const Template& source, Object& parent) {
   const ContentLibrary::Entry* entry = m_Content.Find(source.name);
   if (!entry) throw ContentError("there is no template \"" + source.name + "\"");

@@ -16,6 +16,7 @@ namespace tarnwick {
 
 class ComponentRegistry;
 class ContentLibrary;
+struct Blueprint;
 
 /// All objects, and the frame that drives them.
 class World {
@@ -52,6 +53,8 @@ class World {
   /// A copy of a template, awake and enabled. A missing or faulty one logs an error and gives nothing.
   Ref<Object> Instantiate(const Template& source, Object& parent);
   Ref<Object> Instantiate(const Template& source, Vec3 position, Vec3 euler);
+  /// The same for a node within a template, copied as though it were a template of its own.
+  Ref<Object> Instantiate(const Template& within, const Blueprint& node, Object& parent);
 
   /// The oldest object with the tag, active or not. Logs an error if there is none.
   Ref<Object> FindWithTag(std::string_view tag) const;
