@@ -28,14 +28,20 @@ void RowUnit::Prepare() {
   ShowValueGroup(false);
   m_Input.resize(m_Traits.count == kOnePerPath ? Answer().size() : Count());
   for (const std::string& path : m_FacePass) m_Faces.push_back(FindInRoom(path + "/" + kFaces));
-  IsEventSet(m_EventNo) ? ShowAnswer() : ShowStart(LoadInput(ValueCount()));
-  for (int position = 0; position < std::ssize(m_Faces); ++position) ShowFace(position);
+  ShowStart(LoadInput(ValueCount()));
+  if (!IsEventSet(m_EventNo)) ShowFaces();
 }
 
-void RowUnit::ShowAnswer() {
+void RowUnit::ShowSolvedInRoom() {
+  if (!IsEventSet(m_EventNo)) return;
   const std::vector<int> answer = Answer();
   for (size_t i = 0; i < m_Input.size(); ++i) m_Input[i] = i < answer.size() ? answer[i] : 0;
   ShowAll();
+  ShowFaces();
+}
+
+void RowUnit::ShowFaces() const {
+  for (int position = 0; position < std::ssize(m_Faces); ++position) ShowFace(position);
 }
 
 void RowUnit::ShowFace(int position) const {

@@ -6,12 +6,15 @@ namespace tarnwick {
 
 /// A unit whose input is a row of values, each of which its button steps round a cycle.
 ///
-/// A solved one shows the answer. Its positions may also have faces in the room, "m_FacePass" below the room,
-/// whose group "Faces" holds a child for each value; the one of the value is shown, and so the room shows the
-/// code when the close-up is gone.
+/// Its positions may also have faces in the room, "m_FacePass" below the room, whose group "Faces" holds a
+/// child for each value; the one of the value is shown, and so the room shows the code when the close-up is
+/// gone. A solved one made again starts afresh, as its stored input is gone; its faces keep the code that
+/// opened it.
 class RowUnit : public CodeUnit {
  public:
   void Describe(Description& d) override;
+  /// Once the lock is solved, sets the room's parts and faces to the answer, as a rebuilt room shows it.
+  void ShowSolvedInRoom();
 
  protected:
   /// `valueGroup` is the child that shows the values, if they are not shown by the room alone.
@@ -39,8 +42,8 @@ class RowUnit : public CodeUnit {
  private:
   void Wake() override;
   void ShowValueGroup(bool shown) const;
-  void ShowAnswer();
   void ShowFace(int position) const;
+  void ShowFaces() const;
 
   static constexpr char kFaces[] = "Faces";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/content_library.h"
+#include "units/row_unit.h"
 
 namespace tarnwick {
 namespace {
@@ -29,7 +30,10 @@ void ShowUnitsInRoom(World& world, std::string_view screens) {
     if (!name.starts_with(screens)) continue;
     std::vector<const Blueprint*> units;
     CollectUnits(entry.root, units);
-    for (const Blueprint* unit : units) world.Instantiate(Template{name}, *unit, aside);
+    for (const Blueprint* unit : units) {
+      const Ref<Object> copy = world.Instantiate(Template{name}, *unit, aside);
+      if (auto* row = copy ? copy->TryGet<RowUnit>() : nullptr) row->ShowSolvedInRoom();
+    }
   }
   aside.Destroy();
 }

@@ -68,27 +68,31 @@ TEST_P(EveryUnit, LooksAsItCountsAfterLeavingAndReturning) {
   EXPECT_EQ(bench.IsSolved(), remembers);
 }
 
-TEST_P(EveryUnit, ShowsWhatOpenedItOnceSolvedEvenInARebuiltRoom) {
+TEST_P(EveryUnit, ARebuiltRoomShowsWhatOpenedItAndItsCloseUpStartsAfresh) {
   SaveEvent(UnitBench::kNeededEvent);
+  const bool isRow = bench.Unit().TryGet<RowUnit>() != nullptr;
   const std::string fresh = bench.Look();
+  const std::string freshRoom = bench.RoomLook();
   bench.Play(unit.solution);
-  const std::string entered = bench.Look();
+  const std::string enteredRoom = bench.RoomLook();
   bench.Play("OK");
   ASSERT_TRUE(bench.IsSolved());
 
   bench.Leave();
   bench.Rebuild();
-  bench.Create();
-  bench.Unit().Send("MoveEnd");
-  const std::string shown = bench.Look();
-  if (!bench.Unit().TryGet<RowUnit>()) {
-    EXPECT_EQ(shown, fresh) << "only a row of values shows its answer";
+  const std::string rebuiltRoom = bench.RoomLook();
+  if (!isRow) {
+    EXPECT_EQ(rebuiltRoom, freshRoom) << "only a row of values shows its answer";
   } else if (unit.name == std::string_view("ButtonColor8")) {
     // Its solution turns on a button beyond the answer too, which the answer leaves off.
-    EXPECT_THAT(shown, testing::AllOf(testing::Ne(fresh), testing::Ne(entered)));
+    EXPECT_THAT(rebuiltRoom, testing::AllOf(testing::Ne(freshRoom), testing::Ne(enteredRoom)));
   } else {
-    EXPECT_EQ(shown, entered);
+    EXPECT_EQ(rebuiltRoom, enteredRoom);
   }
+
+  bench.Create();
+  bench.Unit().Send("MoveEnd");
+  EXPECT_EQ(bench.Look(), fresh) << "its stored input went with the solve";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryUnit, testing::ValuesIn(kUnitCases), testing::PrintToStringParamName());

@@ -85,6 +85,8 @@ TEST(Unit, ItsFacesInTheRoomShowTheInputAndOnceSolvedTheAnswerInARebuiltRoomToo)
     bench.Leave();
     bench.Rebuild();
     EXPECT_EQ(ShownFaces(bench), answer) << "a solved lock shows its code";
+    bench.Create();
+    EXPECT_EQ(ShownFaces(bench), answer) << "and keeps it when its close-up is made again";
   }
 }
 

@@ -164,9 +164,14 @@ void UnitBench::Rebuild() {
 }
 
 std::string UnitBench::Look() {
+  std::string look = RoomLook();
+  AddLook(Unit(), look);
+  return look;
+}
+
+std::string UnitBench::RoomLook() {
   std::string look;
   AddLook((*this)["Room"], look);
-  AddLook(Unit(), look);
   return look;
 }
 

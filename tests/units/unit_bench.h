@@ -39,6 +39,8 @@ class UnitBench : public TestScene {
   bool IsSolved() const { return IsEventSet(kSolvedEvent); }
   /// All that the player sees of the input, in the room and on the screen.
   std::string Look();
+  /// The same, of the room alone.
+  std::string RoomLook();
   /// The half-entered input as "KEY=DIGITS", or nothing.
   std::string Stored() const;
   /// The messages since the last call, each with its argument.
