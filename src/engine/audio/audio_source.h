@@ -18,10 +18,8 @@ class AudioSource : public Component {
   /// A muted source plays on unheard.
   bool IsPlaying() const { return m_Voice && m_Voice->IsPlaying(); }
 
-  const SoundClip& Clip() const { return m_Clip; }
-  /// Like SetLoop, this counts from the next Play on.
+  /// This counts from the next Play on.
   void SetClip(SoundClip clip) { m_Clip = std::move(clip); }
-  void SetLoop(bool loop) { m_Loop = loop; }
 
   float Volume() const { return m_Volume; }
   /// Kept within 0 to 1.

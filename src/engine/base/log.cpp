@@ -37,8 +37,6 @@ void WriteLog(LogLevel level, std::string_view line) {
   for (const auto* listener : log.listeners) (*listener)(level, line);
 }
 
-void SetPrintedLogLevel(LogLevel level) { TheLog().printer.set_level(ToSpdlog(level)); }
-
 int LoggedErrorCount() { return TheLog().errorCount; }
 
 LogListener::LogListener(Handler handler) : m_Handler(std::move(handler)) {

@@ -11,9 +11,6 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 void WriteLog(LogLevel level, std::string_view line);
 
-/// Lines below this level stay out of standard error. Listeners hear them all the same.
-void SetPrintedLogLevel(LogLevel level);
-
 /// How many errors have been logged since the program started.
 int LoggedErrorCount();
 

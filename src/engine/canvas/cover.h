@@ -14,7 +14,6 @@ class Cover : public Component {
  public:
   void Describe(Description& d) override;
 
-  void SetObjects(std::vector<Ref<Object>> objects) { m_Objects = std::move(objects); }
   Rect PixelRect(float pixelsPerUnit) const;
 
  private:

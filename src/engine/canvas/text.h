@@ -19,7 +19,6 @@ class Text : public Graphic {
   /// What it reads now.
   std::string GetText() const;
   void SetText(std::string text);
-  void SetPhrase(Phrase phrase) { m_Phrase = std::move(phrase); }
   TextAlign Align() const { return m_Style.align; }
   void SetAlign(TextAlign align) { m_Style.align = align; }
 

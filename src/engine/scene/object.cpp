@@ -63,12 +63,6 @@ void Object::SetParent(const Ref<Object>& parent, Keep keep) {
   RefreshActiveAndNotify();
 }
 
-void Object::SetSiblingIndex(int index) {
-  auto& siblings = m_Parent->m_Children;
-  std::unique_ptr<Object> self = Detach();
-  siblings.insert(siblings.begin() + std::clamp<int>(index, 0, siblings.size()), std::move(self));
-}
-
 Object& Object::Adopt(std::unique_ptr<Object> child) {
   child->m_Parent = this;
   child->MarkMoved();

@@ -35,7 +35,6 @@ class Object final : public Tracked {
 
   /// Which cameras see it. An object of layer 0 is on its parent's layer.
   int Layer() const { return m_Layer != 0 || !m_Parent ? m_Layer : m_Parent->Layer(); }
-  void SetLayer(int layer) { m_Layer = layer; }
 
   // The tree. Paths reach inactive objects too, and may hold "." and "..".
 
@@ -51,7 +50,6 @@ class Object final : public Tracked {
   bool IsWithin(const Object& ancestor) const;
   /// Makes it the last child. An empty parent means the top of the world.
   void SetParent(const Ref<Object>& parent, Keep keep = Keep::LocalPose);
-  void SetSiblingIndex(int index);
 
   // Life.
 

@@ -14,7 +14,6 @@ class ScreenTransition : public Component {
   void SetTransitioning(bool on) { m_Transitioning = on; }
   bool IsTransitioning() const { return m_Transitioning; }
   void SetCutoff(float cutoff);
-  float Cutoff() const { return m_Cutoff; }
 
   /// From 0 for an open view to 1 for a hidden one.
   float Cover() const;
