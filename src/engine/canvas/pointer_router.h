@@ -19,7 +19,7 @@ class PointerRouter {
 
   explicit PointerRouter(World& world) : m_World(world) {}
 
-  void Queue(PointerEvent event) { m_Queue.push_back(event); }
+  void Queue(const PointerEvent& event) { m_Queue.push_back(event); }
   bool HasEvents() const { return !m_Queue.empty(); }
   /// In pixels from the bottom left.
   Vec2 Position() const { return m_Position; }

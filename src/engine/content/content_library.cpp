@@ -25,10 +25,12 @@ const ContentLibrary::Entries& ContentLibrary::All() {
 }
 
 bool ContentLibrary::LoadNext() {
-  if (m_Waiting.empty()) return false;
+  // The sandbox lives as long as modules wait.
+  if (m_Waiting.empty() || !m_Sandbox) return false;
+  LuaSandbox& sandbox = *m_Sandbox;
   const std::string module = std::move(m_Waiting.front());
   m_Waiting.pop_front();
-  Within(m_Modules.at(module).file, [&] { AddTemplates(module); });
+  Within(m_Modules.at(module).file, [&] { AddTemplates(sandbox, module); });
   if (m_Waiting.empty()) {
     m_Sandbox.reset();
     m_Modules.clear();
@@ -40,9 +42,9 @@ float ContentLibrary::Progress() const {
   return m_Waiting.empty() ? 1 : 1 - static_cast<float>(m_Waiting.size()) / m_ModuleCount;
 }
 
-void ContentLibrary::AddTemplates(const std::string& module) {
+void ContentLibrary::AddTemplates(LuaSandbox& sandbox, const std::string& module) {
   const std::string& source = m_Modules.at(module).source;
-  const Value templates = IsPacked(source) ? Unpack(source) : m_Sandbox->Run(module, "templates");
+  const Value templates = IsPacked(source) ? Unpack(source) : sandbox.Run(module, "templates");
   if (templates.IsNil()) return;
   for (const auto& [name, node] : templates.Fields()) {
     const std::string lastWord = name.substr(name.rfind('/') + 1);

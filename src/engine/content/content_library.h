@@ -39,7 +39,7 @@ class ContentLibrary {
   size_t ModuleCount() const { return m_ModuleCount; }
 
  private:
-  void AddTemplates(const std::string& module);
+  void AddTemplates(LuaSandbox& sandbox, const std::string& module);
 
   LuaModules m_Modules;
   std::optional<LuaSandbox> m_Sandbox;

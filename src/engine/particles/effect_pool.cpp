@@ -16,7 +16,7 @@ bool IsIdle(const Ref<Object>& copy) { return copy && !copy->IsActiveSelf() && !
 Ref<Object> EffectPool::Spawn(const Template& effect, Vec3 position, Vec3 euler) {
   std::vector<Ref<Object>>& copies = m_Copies[effect.name];
   const auto idle = std::ranges::find_if(copies, IsIdle);
-  const Ref<Object> copy = idle != copies.end() ? *idle : copies.emplace_back(Instantiate(effect, Self()));
+  Ref<Object> copy = idle != copies.end() ? *idle : copies.emplace_back(Instantiate(effect, Self()));
   copy->SetPosition(position);
   copy->SetEuler(euler);
   copy->SetActive(true);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/matrix.hpp>
+#include <ranges>
 
 #include "engine/base/log.h"
 #include "engine/scene/component.h"
@@ -156,7 +157,7 @@ void Object::Send(std::string_view message, const std::any& argument) {
 bool Object::SendOptional(std::string_view message, const std::any& argument) {
   bool answered = false;
   // By index, because a handler may add a component.
-  for (size_t i = 0, count = m_Components.size(); i < count; ++i) {
+  for (const size_t i : std::views::iota(size_t{0}, m_Components.size())) {
     answered |= m_Components[i]->Receive(message, argument);
   }
   return answered;

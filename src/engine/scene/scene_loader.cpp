@@ -31,7 +31,11 @@ float SceneLoader::Progress() const { return m_Loading ? kRead * m_World.Content
 void SceneLoader::Advance() {
   if (!m_Loading) return;
   ContentLibrary& content = m_World.Content();
-  if (content.Progress() == 1) return Load(*std::exchange(m_Loading, {}));
+  if (content.Progress() == 1) {
+    const Template scene = std::move(*m_Loading);
+    m_Loading.reset();
+    return Load(scene);
+  }
   for (size_t i = 0; i <= content.ModuleCount() / kLoadingFrames; ++i) content.LoadNext();
 }
 

@@ -37,7 +37,7 @@ class World {
   double Time() const { return m_Time; }
 
   /// Takes effect at the start of the next frame.
-  void QueuePointer(PointerEvent event) { m_Pointer.Queue(event); }
+  void QueuePointer(const PointerEvent& event) { m_Pointer.Queue(event); }
   /// In pixels from the bottom left.
   Vec2 PointerPosition() const { return m_Pointer.Position(); }
 

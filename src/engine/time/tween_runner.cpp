@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/time/tween_motion.h"
 
@@ -21,7 +22,7 @@ void TweenRunner::KillAllOf(const Object& owner) {
 void TweenRunner::Advance(float seconds) {
   std::erase_if(m_Running, [](const auto& motion) { return !motion->IsPlaying(); });
   // By index, because callbacks start new tweens.
-  for (size_t i = 0, count = m_Running.size(); i < count; ++i) {
+  for (const size_t i : std::views::iota(size_t{0}, m_Running.size())) {
     if (Motion& motion = *m_Running[i]; NeedsRunner(motion)) motion.Advance(seconds);
   }
 }

@@ -107,8 +107,9 @@ Tween PunchScale(Object& object, Vec3 punch, float seconds, int vibrato, float e
 void KillTweens(Object& object) { object.GetWorld().Tweens().KillAllOf(object); }
 
 Tween TweenShare(Component& owner, float seconds, std::function<void(float)> show) {
-  const auto guarded = [&owner, show = std::move(show)](float share) { owner.Guard([&] { show(share); }); };
-  return Start(owner.Self(), seconds, [guarded] { return guarded; });
+  auto guarded = [&owner, show = std::move(show)](float share) { owner.Guard([&] { show(share); }); };
+  return Start(owner.Self(), seconds,
+               [guarded = std::move(guarded)]() mutable { return std::move(guarded); });
 }
 
 }  // namespace tarnwick
