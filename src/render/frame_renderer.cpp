@@ -1,6 +1,7 @@
 #include "render/frame_renderer.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/canvas/canvas.h"
 #include "engine/scene/world.h"
@@ -52,9 +53,15 @@ class FrameRenderer::Passes {
       : m_Gpu{PictureCache(assets / "pictures")}, m_Scene(assets, m_Gpu, m_Covers) {}
 
   DrawStats Draw(World& world, Size screen);
-  const TextureTarget& Frame() const { return m_Targets->frame; }
+  const TextureTarget& Frame() const { return MadeTargets().frame; }
 
  private:
+  /// The first frame makes them.
+  const Targets& MadeTargets() const {
+    if (!m_Targets) throw std::logic_error("nothing has been drawn yet");
+    return *m_Targets;
+  }
+
   void DrawCamera(const Camera& camera);
   void DrawView(const Camera& camera);
   void DrawCanvas(const Canvas& canvas);
@@ -94,7 +101,7 @@ void FrameRenderer::Passes::DrawCamera(const Camera& camera) {
 }
 
 void FrameRenderer::Passes::DrawView(const Camera& camera) {
-  const auto& [frame, overlay, half, samples] = *m_Targets;
+  const auto& [frame, overlay, half, samples] = MadeTargets();
   const Shot shot = m_Scene.Draw(camera, ShotOf(camera), samples);
   const Rect viewport = shot.view.viewport;
   samples.CopyTo(shot.isOverlay ? overlay.Name() : frame.Name(), viewport);

@@ -1,6 +1,7 @@
 #include "render/scene/scene_pass.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/world.h"
 
@@ -103,7 +104,7 @@ void ScenePass::DrawBlended(World& world, const Shot& shot, std::span<const LitA
   glEnable(GL_CULL_FACE);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (!shot.isOverlay) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  for (auto area = areas.rbegin(); area != areas.rend(); ++area) m_Surfaces.DrawBlended(shot, *area);
+  for (const LitArea& area : std::views::reverse(areas)) m_Surfaces.DrawBlended(shot, area);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, cover, GL_ONE_MINUS_SRC_ALPHA);
