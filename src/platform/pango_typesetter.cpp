@@ -1,7 +1,8 @@
 #include "platform/pango_typesetter.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
-#include <glm/gtc/type_precision.hpp>
 
 #include "platform/text_block.h"
 
@@ -25,8 +26,10 @@ void ConvertFromCairo(Bitmap& bitmap, Color edge) {
     std::memcpy(&word, &bitmap.pixels[at], sizeof word);
     const uint32_t alpha = word >> 24;
     const glm::uvec3 color = alpha ? (glm::uvec3(word >> 16, word >> 8, word) & 255u) * 255u / alpha : clear;
-    const glm::u8vec4 pixel(color, alpha);
-    std::memcpy(&bitmap.pixels[at], &pixel, sizeof pixel);
+    const std::array<uint8_t, Bitmap::kChannels> pixel{
+        static_cast<uint8_t>(color.r), static_cast<uint8_t>(color.g), static_cast<uint8_t>(color.b),
+        static_cast<uint8_t>(alpha)};
+    std::ranges::copy(pixel, &bitmap.pixels[at]);
   }
 }
 

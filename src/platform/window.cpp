@@ -82,7 +82,7 @@ Size PortraitSizeWithin(Size desktop) {
   return glm::max(kPortraitRatio * std::min(steps.x, steps.y), kSmallestSize);
 }
 
-Window::Window(std::optional<Size> size) : m_Native(std::make_unique<Native>()) {
+Window::Window(const std::optional<Size>& size) : m_Native(std::make_unique<Native>()) {
   const Size wanted = size.value_or(PortraitSizeWithin(DesktopSize()));
   m_Native->window.reset(CreateGlWindow(wanted));
   if (!m_Native->window) Fail("cannot open a window with OpenGL ES 3.0");

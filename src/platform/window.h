@@ -17,7 +17,7 @@ class Window {
  public:
   /// Without a size, the window is a portrait one that fits the display. Throws if there is no display or no
   /// GL.
-  explicit Window(std::optional<Size> size);
+  explicit Window(const std::optional<Size>& size);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
