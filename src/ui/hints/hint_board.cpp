@@ -45,7 +45,7 @@ void PageBoard::CloseProc() {
   SendToUI("UnDispHintUI");
   if (m_PageSetObj) m_PageSetObj->Send("SetRestoreGameObject");
   SendToInventory("SetActiveItemSlot", true);
-  ReturnView();
+  ReturnView(*m_RoomView);
 }
 
 void PageBoard::BorrowView() {
@@ -57,13 +57,13 @@ void PageBoard::BorrowView() {
   gameController.Find(kDarknessPaths.front())->SetActive(false);
 }
 
-void PageBoard::ReturnView() {
+void PageBoard::ReturnView(const View& view) {
   Camera& camera = *Camera::Main(GetWorld());
-  camera.Self().SetLocalPose(m_RoomView->pose);
-  camera.fieldOfView = m_RoomView->fieldOfView;
-  camera.nearClip = m_RoomView->nearClip;
+  camera.Self().SetLocalPose(view.pose);
+  camera.fieldOfView = view.fieldOfView;
+  camera.nearClip = view.nearClip;
   for (size_t i = 0; i < kDarknessPaths.size(); ++i) {
-    FindWithTag(Tag::kGameController)->Find(kDarknessPaths[i])->SetActive(m_RoomView->darkness[i]);
+    FindWithTag(Tag::kGameController)->Find(kDarknessPaths[i])->SetActive(view.darkness[i]);
   }
 }
 

@@ -31,7 +31,7 @@ class PageBoard : public GameComponent {
   void Animate(float) override { FollowCamera(); }
   virtual void FollowCamera() { ShowFloor(); }
   void BorrowView();
-  void ReturnView();
+  void ReturnView(const View& view);
   void CloseProc();
 
   std::optional<View> m_RoomView;

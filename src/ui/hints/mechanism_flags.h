@@ -11,7 +11,7 @@ namespace tarnwick {
 struct Mechanism {
   std::string Tag() const { return kind + std::to_string(number); }
   /// "OpenState" gives "OpenStateHikidashi".
-  std::string Message(std::string verb) const { return verb + kind; }
+  std::string Message(const std::string& verb) const { return verb + kind; }
 
   const char* kind;
   int number;

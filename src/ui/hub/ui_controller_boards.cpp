@@ -56,7 +56,7 @@ void UIController::DescribeBoards(Description& d) {
 }
 
 Ref<Object> UIController::CreateBoard(const Template& board) {
-  const Ref<Object> created = Instantiate(board, *canvasParent);
+  Ref<Object> created = Instantiate(board, *canvasParent);
   Place(created, 0, 0);
   return created;
 }
