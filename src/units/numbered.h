@@ -18,6 +18,7 @@ inline std::string Numbered(std::string_view prefix, int index) {
 /// The objects at the paths PREFIX1 and onward.
 inline std::vector<Ref<Object>> FindNumbered(Object& parent, std::string_view prefix, int count) {
   std::vector<Ref<Object>> objects;
+  objects.reserve(count);
   for (int i = 0; i < count; ++i) objects.push_back(parent.Find(Numbered(prefix, i)));
   return objects;
 }

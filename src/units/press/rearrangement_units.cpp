@@ -61,8 +61,9 @@ Tween NarabikaeUnit::Carry(int place, int toPlace, int lifts) const {
 
 void NarabikaeUnit::SetAngo(int place) {
   if (m_PickUpPlace && m_PickUpPlace != place) {
-    m_Motion = ChangeObjectPosition(*m_PickUpPlace, place);
-    return BusyDuring(m_Motion, [=, this] { ChangeShikakePass(place); });
+    const int lifted = *m_PickUpPlace;
+    m_Motion = ChangeObjectPosition(lifted, place);
+    return BusyDuring(m_Motion, [=, this] { ChangeShikakePass(lifted, place); });
   }
   m_PickUpPlace = m_PickUpPlace ? std::nullopt : std::optional(place);
   m_Motion = Carry(place, place, m_PickUpPlace ? 1 : 0);
@@ -79,8 +80,8 @@ Tween NarabikaeUnit::ChangeObjectPosition(int lifted, int tapped) const {
       .Join(Carry(lifted, tapped, 0));
 }
 
-void NarabikaeUnit::ChangeShikakePass(int place) {
-  std::swap(m_Input[place], m_Input[*m_PickUpPlace]);
+void NarabikaeUnit::ChangeShikakePass(int lifted, int tapped) {
+  std::swap(m_Input[tapped], m_Input[lifted]);
   m_PickUpPlace.reset();
   SetShikakePass();
 }

@@ -28,7 +28,7 @@ class NarabikaeUnit : public CodeUnit {
   Vec3 PointOf(int place, int toPlace, int lifts) const;
   Tween Carry(int place, int toPlace, int lifts) const;
   Tween ChangeObjectPosition(int lifted, int tapped) const;
-  void ChangeShikakePass(int place);
+  void ChangeShikakePass(int lifted, int tapped);
   void PutAllDown();
 
   float m_PickUpMoveValue = 0.05f;

@@ -17,10 +17,11 @@ void DialStops::Describe(Description& d) {
 void DialStops::Place(Object& dial, int stop) const { SetAngle(dial, Type, m_KaitenKakudo.at(stop)); }
 
 void DialStops::Turn(Component& unit, Object& dial, int from, int to, std::function<void()> done) const {
-  TurnDial(unit, dial, Type, m_KaitenKakudo.at(from), m_KaitenKakudo.at(to)).OnComplete(unit, [done] {
-    GameRecord::onMoveLock = false;
-    done();
-  });
+  TurnDial(unit, dial, Type, m_KaitenKakudo.at(from), m_KaitenKakudo.at(to))
+      .OnComplete(unit, [done = std::move(done)] {
+        GameRecord::onMoveLock = false;
+        done();
+      });
 }
 
 }  // namespace tarnwick

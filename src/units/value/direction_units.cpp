@@ -45,6 +45,7 @@ int UnitShikakeKinkoDial::CodeOf(std::string_view entry) const {
 
 std::vector<int> UnitShikakeKinkoDial::Answer() const {
   std::vector<int> codes;
+  codes.reserve(m_Kaito.size());
   for (const std::string& entry : m_Kaito) codes.push_back(CodeOf(entry));
   return codes;
 }
