@@ -24,15 +24,15 @@ PickAndSwap::Move PickAndSwap::MoveFor(int cell) const {
 Sequence PickAndSwap::Tap(int cell) {
   const Move move = MoveFor(cell);
   if (move == Move::None) co_return;
-  if (move == Move::Lift) {
+  if (!m_LiftedCell) {  // then the move is a lift
     m_LiftedCell = cell;
     Carry(cell, m_Rests[cell] + m_Style.lift);
     co_await Seconds(kStepSeconds);
     co_return;
   }
   const int from = *m_LiftedCell;
-  if (move == Move::Swap) co_await ChangeObjectPosition(cell);
-  if (move == Move::ToEmptyCell) co_await MoveToEmptyCell(cell);
+  if (move == Move::Swap) co_await ChangeObjectPosition(from, cell);
+  if (move == Move::ToEmptyCell) co_await MoveToEmptyCell(from, cell);
   Carry(from, m_Rests[cell]);
   if (move == Move::Swap) Carry(cell, m_Rests[from]);
   co_await Seconds(kStepSeconds);
@@ -40,8 +40,7 @@ Sequence PickAndSwap::Tap(int cell) {
   m_LiftedCell.reset();
 }
 
-Sequence PickAndSwap::ChangeObjectPosition(int cell) {
-  const int from = *m_LiftedCell;
+Sequence PickAndSwap::ChangeObjectPosition(int from, int cell) {
   Carry(cell, m_Rests[cell] + m_Style.overLift);
   co_await Seconds(kStepSeconds);
   Carry(cell, m_Rests[from] + m_Style.overLift);
@@ -49,9 +48,9 @@ Sequence PickAndSwap::ChangeObjectPosition(int cell) {
   co_await Seconds(kStepSeconds);
 }
 
-Sequence PickAndSwap::MoveToEmptyCell(int cell) {
+Sequence PickAndSwap::MoveToEmptyCell(int from, int cell) {
   if (!m_Style.hoversOverEmptyCell) co_return;
-  Carry(*m_LiftedCell, m_Rests[cell] + m_Style.lift);
+  Carry(from, m_Rests[cell] + m_Style.lift);
   co_await Seconds(kStepSeconds);
 }
 

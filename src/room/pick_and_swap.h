@@ -35,8 +35,9 @@ class PickAndSwap {
   void SetAllDown();
 
  private:
-  Sequence ChangeObjectPosition(int cell);
-  Sequence MoveToEmptyCell(int cell);
+  /// Each carries the piece lifted from `from` towards `cell`.
+  Sequence ChangeObjectPosition(int from, int cell);
+  Sequence MoveToEmptyCell(int from, int cell);
   /// Starts moving the piece that the arrangement has in a cell.
   void Carry(int cell, Vec3 position) const;
 

@@ -35,7 +35,8 @@ void RoomComponent::TransitionTo(int screenNo, std::function<void()> whileCovere
 
 void RoomComponent::DescribeAction(Description& d, std::string message, std::function<Sequence()> play,
                                    int thenScreen) {
-  d.Message(std::move(message), [this, play, thenScreen] { StartSequence(CoAction(play(), thenScreen)); });
+  d.Message(std::move(message),
+            [this, play = std::move(play), thenScreen] { StartSequence(CoAction(play(), thenScreen)); });
   MentionScreen(d, thenScreen);
 }
 

@@ -75,6 +75,7 @@ void QuorShikakeSaikoroScreen::Awake() {
   m_Stored.Load(shikakeNarabikae9Pass, kNone + 1);
   if (!std::ranges::is_permutation(shikakeNarabikae9Pass, kStart)) shikakeNarabikae9Pass = kStart;
   std::vector<Ref<Object>> dice;
+  dice.reserve(QuorShikakeSaikoro::kDice);
   for (int die = 0; die < QuorShikakeSaikoro::kDice; ++die) dice.emplace_back(Mechanism().Die(die));
   std::array<Vec3, kCells> rests;
   for (int cell = 0; cell < kCells; ++cell) rests[cell] = QuorShikakeSaikoro::CellPosition(cell);

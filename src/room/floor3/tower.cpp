@@ -114,6 +114,7 @@ Sequence QuorShikakeTower::CoNoboruTowerScarab(int tower, onNoboruScarabComplete
   SendToUI("StartCinemaDispLockImageObiNashi");
   co_await Seconds(0.5f);
   std::vector<Vec3> path;
+  path.reserve(plan.groove.size());
   for (const Vec2& point : plan.groove) path.emplace_back(point, plan.grooveDepth);
   MoveAlong(*m_ShikakeTowerScarabObj[tower], path, PathKind::Straight, 6).Ease(Ease::Linear);
   co_await Seconds(2);
