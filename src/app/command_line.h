@@ -1,7 +1,6 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <functional>
 
 #include "app/launch.h"
 #include "engine/base/log.h"
@@ -18,15 +17,21 @@ inline void AddFolderOption(CLI::App& options, const std::string& name, std::fil
   options.add_option(name, folder, help)->type_name("DIR");
 }
 
-/// Reads the command line and runs the program. Whatever is thrown becomes one line in the log and a failing
-/// exit code.
-inline int RunProgram(CLI::App& options, int argc, char** argv, const std::function<void()>& program) {
+/// Runs a program: `declare` names it and lists its options, which the command line fills in, and `run` does
+/// the work. Whatever is thrown becomes one line in the log and a failing exit code.
+template <class Settings>
+int RunProgram(int argc, char** argv, void (*declare)(CLI::App&, Settings&), void (*run)(const Settings&)) {
   try {
-    options.parse(argc, argv);
-    program();
+    Settings settings;
+    CLI::App options;
+    declare(options, settings);
+    try {
+      options.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+      return options.exit(error);
+    }
+    run(settings);
     return EXIT_SUCCESS;
-  } catch (const CLI::ParseError& error) {
-    return options.exit(error);
   } catch (const std::exception& error) {
     LogError("{}", error.what());
     return EXIT_FAILURE;

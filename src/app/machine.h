@@ -16,7 +16,6 @@ class Machine {
   /// Makes the data folder if it is missing, and throws if it cannot.
   Machine(const Launch& launch, const std::filesystem::path& dataFolder);
 
-  Typesetter& GetTypesetter() { return *m_Typesetter; }
   /// The whole table of services, given the four that differ.
   Services With(Display& display, Audio& audio, Browser& browser, Clock& clock);
 

@@ -12,15 +12,15 @@ void Check(const Launch& launch) {
   LogInfo("the content is sound");
 }
 
+void Declare(CLI::App& options, Launch& launch) {
+  options.name("tarnwick-check");
+  options.description("Builds all of Tarnwick's content and reports whatever does not resolve.");
+  AddFolderOption(options, "--content", launch.content, "Other content than the game's own");
+}
+
 }  // namespace
 }  // namespace tarnwick::check
 
 int main(int argc, char** argv) {
-  using namespace tarnwick;
-
-  Launch launch;
-  CLI::App options("Builds all of Tarnwick's content and reports whatever does not resolve.",
-                   "tarnwick-check");
-  AddFolderOption(options, "--content", launch.content, "Other content than the game's own");
-  return RunProgram(options, argc, argv, [&] { check::Check(launch); });
+  return tarnwick::RunProgram(argc, argv, tarnwick::check::Declare, tarnwick::check::Check);
 }

@@ -19,16 +19,10 @@ void Drive(const Launch& launch) {
   Serve(game, std::cin, std::cout);
 }
 
-}  // namespace
-}  // namespace tarnwick::driver
-
-int main(int argc, char** argv) {
-  using namespace tarnwick;
-
-  Launch launch;
-  CLI::App options("Plays Tarnwick without a window, and answers each command with a line of JSON.",
-                   "tarnwick-driver");
-  options.footer(driver::CommandList());
+void Declare(CLI::App& options, Launch& launch) {
+  options.name("tarnwick-driver");
+  options.description("Plays Tarnwick without a window, and answers each command with a line of JSON.");
+  options.footer(CommandList());
   AddSizeOption(options, launch, "The screen's size (default: 540x960)");
   AddFolderOption(options, "--data-dir", launch.data,
                   "Where the saved game is kept (default: a temporary folder)");
@@ -36,5 +30,11 @@ int main(int argc, char** argv) {
   options.add_option("--language", launch.localeName, "The system's language (default: en)")
       ->type_name("CODE");
   options.add_flag("--debug", launch.debug, "Switch the developer tools on");
-  return RunProgram(options, argc, argv, [&] { driver::Drive(launch); });
+}
+
+}  // namespace
+}  // namespace tarnwick::driver
+
+int main(int argc, char** argv) {
+  return tarnwick::RunProgram(argc, argv, tarnwick::driver::Declare, tarnwick::driver::Drive);
 }

@@ -42,16 +42,11 @@ void Show(const Request& request) {
   if (!viewer.Shots().empty()) SavePng(ContactSheet(viewer.Shots(), request.columns), request.output);
 }
 
-}  // namespace
-}  // namespace tarnwick::view
-
-int main(int argc, char** argv) {
-  using namespace tarnwick;
-
-  view::Request request;
-  CLI::App options("Draws the building, or one thing alone, without any game logic.", "tarnwick-view");
+void Declare(CLI::App& options, Request& request) {
+  options.name("tarnwick-view");
+  options.description("Draws the building, or one thing alone, without any game logic.");
   options.footer("Steps, each in quotes, run in order. A path starts below the subject, which is \".\".\n" +
-                 view::Viewer::Help());
+                 Viewer::Help());
   options.add_option("steps", request.steps, "What to do (default: \"around .\")");
   options.add_option("-t,--template", request.source.name, "The subject is this template, not the building");
   options.add_option("-n,--node", request.node, "The subject is the node that this Lua expression gives");
@@ -61,5 +56,11 @@ int main(int argc, char** argv) {
   options.add_flag("--separate", request.separate, "Write OUTPUT-1.png and so on, not a sheet");
   AddSizeOption(options, request.launch, "The size of each picture (default: 540x960)");
   AddFolderOption(options, "--content", request.launch.content, "Other content than the game's own");
-  return RunProgram(options, argc, argv, [&] { view::Show(request); });
+}
+
+}  // namespace
+}  // namespace tarnwick::view
+
+int main(int argc, char** argv) {
+  return tarnwick::RunProgram(argc, argv, tarnwick::view::Declare, tarnwick::view::Show);
 }
