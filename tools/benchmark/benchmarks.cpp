@@ -78,6 +78,7 @@ std::map<int, ViewCost> TourOfAllViews() {
 void Report(benchmark::State& state, const std::map<int, ViewCost>& views, const std::string& name,
             double ViewCost::*figure) {
   std::vector<double> values;
+  values.reserve(views.size());
   for (const auto& [screenNo, cost] : views) values.push_back(cost.*figure);
   const auto worst =
       std::ranges::max_element(views, {}, [=](const auto& view) { return view.second.*figure; });

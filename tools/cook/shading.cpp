@@ -78,6 +78,7 @@ std::vector<BakedLight> Shade(const Body& body, const RayScene& rays, int count,
              [&](size_t i) { samples[i] = Gather(body.vertices[i], rays, count, reach, surroundings); });
   for (int pass = 0; pass < kRefillPasses; ++pass) RefillBuried(samples, body.triangles);
   std::vector<BakedLight> light;
+  light.reserve(samples.size());
   for (const Sample& sample : samples) light.push_back(sample.value_or(kDeeplyBuried));
   return light;
 }
