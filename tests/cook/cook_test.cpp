@@ -62,7 +62,9 @@ TEST_F(CookTest, CooksOnlyWhatChanged) {
   Write("art/ui/file.svg", Square("lime"));
   Write("art/module.lua", "return {}");
   EXPECT_EQ(Cook(), Work{.pictures = 1});
-  EXPECT_EQ(Picture("ui/file").value().At(0, 0)[1], 255);
+  const std::optional<Bitmap> file = Picture("ui/file");
+  if (!file) FAIL() << "ui/file was not cooked";
+  EXPECT_EQ(file->At(0, 0)[1], 255);
   EXPECT_FALSE(Picture("drawn"));
 }
 

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 class ItemsTest : public SmallGame {
  protected:
   void Take(int itemNo) { Tell("ItemController", "GetItem", itemNo); }
-  Object& Model() { return *ItemController::Of(scene->world).ZoomModel(); }
+  Object& Model() { return *ItemController::Of(scene().world).ZoomModel(); }
 };
 
 TEST_F(ItemsTest, AnItemIsTakenSelectedZoomedAndUsedAcrossAKill) {
@@ -63,7 +63,7 @@ TEST_F(ItemsTest, CrystalsShareOneCellAndTheirCountStopsAtZero) {
   EXPECT_THAT(ItemsInBar(), ElementsAre(0));
   EXPECT_EQ(Cell(0).Find("CircleImage/Count")->Get<Text>()->GetText(), "2");
   for (int i = 0; i < 3; ++i) Tell("ItemController", "DeleteItem", 0);
-  EXPECT_EQ(scene->fakes.saveStore.LoadInt("CrystalCount"), 0);
+  EXPECT_EQ(scene().fakes.saveStore.LoadInt("CrystalCount"), 0);
   EXPECT_THAT(ItemsInBar(), ElementsAre());
   Take(9);
   EXPECT_THAT(ItemsInBar(), ElementsAre(0));
@@ -78,7 +78,7 @@ TEST_F(ItemsTest, ALongBarScrollsByItsArrowsAndADragIsNoTap) {
   Press(Bar("ArrowObj/Robj"));
   EXPECT_TRUE(CanReach(Cell(7)));
   DragTo(Cell(4), {630, 76});
-  scene->Settle();
+  scene().Settle();
   EXPECT_TRUE(CanReach(Cell(0)));
   EXPECT_EQ(ItemState(17), GET_ITEM);
 }
@@ -151,7 +151,7 @@ TEST_F(ItemsTest, ACoinsRingIsStoredAndShownInItsCell) {
   Play("");
   Take(35);
   for (int i = 0; i < 11; ++i) Press(Zoom("ItemButton"));
-  EXPECT_EQ(scene->fakes.saveStore.LoadInts("ShikakeCoinKaiten"), (std::vector{0, 3, 0}));
+  EXPECT_EQ(scene().fakes.saveStore.LoadInts("ShikakeCoinKaiten"), (std::vector{0, 3, 0}));
   EXPECT_NEAR(Cell(0).Find("ItemImageNaka")->LocalEuler().z, 360 - 135, 0.01);
 }
 
@@ -174,8 +174,8 @@ TEST_F(ItemsTest, ThePlainBoardsHideTheMenuUntilTheyClose) {
       require("ui.parts").round_button { name = "CloseButton", icon = "close" } }
   end)");
   for (const char* name : {"ZoomBookBoard", "ZoomMemoBoard", "ZoomItemBoard"}) {
-    scene->world.Instantiate({name}, UI("ItemCanvas"))->SendOptional("DispItem", ZoomItemInfo{12, 0});
-    scene->Settle();
+    scene().world.Instantiate({name}, UI("ItemCanvas"))->SendOptional("DispItem", ZoomItemInfo{12, 0});
+    scene().Settle();
     EXPECT_FALSE(CanReach(Move("Left"))) << name;
     Press(Zoom("CloseButton"));
     EXPECT_TRUE(CanReach(Move("Left"))) << name;
@@ -186,8 +186,8 @@ TEST_F(ItemsTest, ThePlainBoardsHideTheMenuUntilTheyClose) {
 TEST_F(ItemsTest, APictureOfAnItemGoesOnceTheItemIsTaken) {
   Play(R"(templates.Picture = canvas.image { C.AutoDispItemImage { m_ItemNo = 12 } })");
   const auto shows = [this] {
-    const Ref<Object> picture = scene->world.Instantiate({"Picture"}, UI("ItemCanvas"));
-    scene->Settle();
+    const Ref<Object> picture = scene().world.Instantiate({"Picture"}, UI("ItemCanvas"));
+    scene().Settle();
     return picture->IsActive();
   };
   EXPECT_TRUE(shows());

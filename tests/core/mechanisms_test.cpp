@@ -9,7 +9,7 @@ class MechanismsTest : public SmallGame {
   void PlayWith(const std::string& node) { Play("screens[30] = {} room[#room + 1] = " + node); }
   void Work(std::string_view path, std::string_view message) {
     Room(path).Send(message);
-    scene->Settle();
+    scene().Settle();
   }
 };
 
@@ -56,11 +56,11 @@ TEST_F(MechanismsTest, TurningPartsKeepTheirAngles) {
     { name = "Arm", pos = { 0, 0, 2 }, C.KaitenController { m_KaitenGridObj = "../Pivot", m_KaitenKakudo = 90, m_Sokudo = 2 } },
     { name = "Moon", pos = { 0, 0, 2 }, C.RotateAround { rot_center = "../Pivot" } },
     C.TokeiController { Type = "z", onGyakuKaiten = true, hourObj = "Hour", minuteObj = "Minute" } })");
-  scene->fakes.clock.time = {15, 30};
+  scene().fakes.clock.time = {15, 30};
   const float moonBefore = Room("Parts/Moon").Euler().y;
   int turns = 0;
   Room("Parts/Arm").Get<KaitenController>()->Kaiten([&] { ++turns; });
-  scene->RunFrames(40);
+  scene().RunFrames(40);
   EXPECT_EQ(turns, 1);
   EXPECT_NEAR(Room("Parts/Arm").Position().x, 2, 1e-4);
   EXPECT_NEAR(Room("Parts/Moon").Euler().y - moonBefore, 10, 0.01);
@@ -73,9 +73,9 @@ TEST_F(MechanismsTest, AKeyMovesTheViewOnAndTheLastDoorEndsTheGame) {
     { name = "Key", C.AnimeItemKey { KeyHoko = "z", m_MovePos = 1, m_ScreenNo = 30, m_PlayOnEnable = true } } })");
   Room("Door/Key").SetActive(true);
   Room("Door/Key").Send("AnimeKey");
-  scene->Run(2.1f);
+  scene().Run(2.1f);
   EXPECT_EQ(GameRecord::nowScreenNo, 220);
-  scene->Run(0.2f);
+  scene().Run(0.2f);
   EXPECT_EQ(GameRecord::nowScreenNo, 30);
   EXPECT_FALSE(Room("Door/Key").IsActive());
   Work("Door", "OpenTobira");

@@ -17,7 +17,7 @@ TEST_F(ScreensTest, AGameContinuesWhereTheEventsSay) {
     for (int eventNo : events) SaveEvent(eventNo);
     Tell("GameController", "GameStart");
     EXPECT_EQ(Now(), screenNo);
-    EXPECT_EQ(scene->fakes.audio.IsPlaying("music"), IsEventSet(2));
+    EXPECT_EQ(scene().fakes.audio.IsPlaying("music"), IsEventSet(2));
   }
 }
 
@@ -47,7 +47,7 @@ TEST_F(ScreensTest, AGlideHoldsTheLockAndItsEndIsDroppedWithTheScreen) {
     screens[320] = { back = 220, m_MoveCameraDelay = 0.5, sees = 7, on_start = message.room "B", on_arrive = message.room "C",
       { tag = "UnitShikake", C.Listener {} }, tap.go(at(0, { to = 220 })) })");
   Tap(Move("Left"));
-  scene->Run(0.9f);
+  scene().Run(0.9f);
   EXPECT_EQ(TakeHeard(), (Texts{"A", "B"}));
   EXPECT_TRUE(IsEventSet(7));
   EXPECT_NEAR(Tagged("MainCamera").Position().x, 270, 6);
@@ -57,7 +57,7 @@ TEST_F(ScreensTest, AGlideHoldsTheLockAndItsEndIsDroppedWithTheScreen) {
 
   Press(Move("Back"));
   Tap(Move("Left"));
-  scene->Run(0.9f);
+  scene().Run(0.9f);
   Tell("PanelWall", "ClearScreen");
   EXPECT_NEAR(Tagged("MainCamera").Position().x, 270, 8);
   EXPECT_EQ(TakeHeard(), (Texts{"A", "B"}));
@@ -104,7 +104,7 @@ TEST_F(ScreensTest, MessageAreasKeepTheirIntervals) {
   for (int i = 0; i < 3; ++i) {
     Tap(Area("Slow"));
     Tap(Area("Once"));
-    scene->Run(1.1f);
+    scene().Run(1.1f);
   }
   EXPECT_EQ(TakeHeard(), (Texts{"A", "B", "A"}));
   EXPECT_TRUE(IsEventSet(8));
@@ -119,10 +119,10 @@ TEST_F(ScreensTest, ATransitionCallsBackUnderFullCover) {
     coverAtCallback = transition.Cover();
     gameplay.EndTransitionNoCallback();
   });
-  scene->Run(3.4f);
+  scene().Run(3.4f);
   EXPECT_EQ(coverAtCallback, 1);
   EXPECT_TRUE(transition.IsTransitioning());
-  scene->Run(0.2f);
+  scene().Run(0.2f);
   EXPECT_FALSE(transition.IsTransitioning());
 }
 
@@ -132,7 +132,7 @@ TEST_F(ScreensTest, ALoaderThatOutlivesItsSceneReportsTheNextOne) {
     templates.Next = { { name = "NewRoom", tag = "RoomController", C.Listener {} }, { tag = "GetItemController", C.GetItemController {} } })");
   std::string room;
   Tagged("Loader").Get<SceneController>()->LoadScene({"Next"}, [&] { room = Room(".").Name(); });
-  scene->Settle();
+  scene().Settle();
   EXPECT_EQ(room, "NewRoom");
 }
 

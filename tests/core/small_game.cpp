@@ -58,16 +58,16 @@ class Listener : public Component, public FloorSprites {
 };
 
 void SmallGame::Boot(std::string_view lua) {
-  scene.emplace(std::string(kPreamble).append(lua).append(kScene), WithoutBuilding());
-  AddCoreComponents(scene->classes);
-  AddUiComponents(scene->classes);
-  AddDevtoolsComponents(scene->classes);
-  scene->classes.Add<Listener>();
-  scene->fakes.display.size = screenSize;
-  scene->fakes.saveStore.values = scene->fakes.saveStore.committed = disk.values;
+  m_Scene.emplace(std::string(kPreamble).append(lua).append(kScene), WithoutBuilding());
+  AddCoreComponents(scene().classes);
+  AddUiComponents(scene().classes);
+  AddDevtoolsComponents(scene().classes);
+  scene().classes.Add<Listener>();
+  scene().fakes.display.size = screenSize;
+  scene().fakes.saveStore.values = scene().fakes.saveStore.committed = disk.values;
   g_Heard.clear();
-  scene->Load();
-  scene->Settle();
+  scene().Load();
+  scene().Settle();
 }
 
 void SmallGame::Play(std::string_view lua) {
@@ -78,8 +78,8 @@ void SmallGame::Play(std::string_view lua) {
 }
 
 void SmallGame::Kill() {
-  disk.values = scene->fakes.saveStore.committed;
-  scene.reset();
+  disk.values = scene().fakes.saveStore.committed;
+  m_Scene.reset();
 }
 
 Object& SmallGame::Area(std::string_view name) {
@@ -88,12 +88,12 @@ Object& SmallGame::Area(std::string_view name) {
 
 void SmallGame::Press(const Object& button) {
   Tap(button);
-  scene->Settle();
+  scene().Settle();
 }
 
 void SmallGame::Tell(std::string_view tag, std::string_view message, const std::any& argument) {
   Tagged(tag).Send(message, argument);
-  scene->Settle();
+  scene().Settle();
 }
 
 void SmallGame::Give(std::initializer_list<int> items) {

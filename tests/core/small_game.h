@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <stdexcept>
+
 #include "core/items/item_slots.h"
 #include "core/state/game_record.h"
 #include "support/gestures.h"
@@ -22,7 +25,7 @@ class SmallGame : public testing::Test {
   /// Kills the program: only what was committed is there for the next Boot or Play.
   void Kill();
 
-  Object& Tagged(std::string_view tag) { return *scene->world.FindWithTag(tag); }
+  Object& Tagged(std::string_view tag) { return *scene().world.FindWithTag(tag); }
   Object& Room(std::string_view path) { return *Tagged("RoomController").Find(path); }
   Object& UI(std::string_view path) { return *Tagged("CanvasUI").Find(path); }
   Object& Area(std::string_view name);
@@ -39,11 +42,19 @@ class SmallGame : public testing::Test {
   void Give(std::initializer_list<int> items);
   /// What the room has noted since the last call.
   Texts TakeHeard();
-  std::string LastSound() { return scene->fakes.audio.Clips().back(); }
+  std::string LastSound() { return scene().fakes.audio.Clips().back(); }
+
+  /// The game since the last Boot or Play.
+  TestScene& scene() {
+    if (!m_Scene) throw std::logic_error("the game has not been booted");
+    return *m_Scene;
+  }
 
   Size screenSize{640, 1136};
   FakeSaveStore disk;
-  std::optional<TestScene> scene;
+
+ private:
+  std::optional<TestScene> m_Scene;
 };
 
 }  // namespace tarnwick

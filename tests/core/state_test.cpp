@@ -10,10 +10,10 @@ using StateTest = SmallGame;
 
 TEST_F(StateTest, AFirstStartStoresOnlyTheVersionAndTheLanguage) {
   Boot();
-  EXPECT_EQ(scene->fakes.saveStore.LoadInt("VersionNo"), GameRecord::versionNo);
-  EXPECT_EQ(scene->fakes.preferences.Load("Language"), "en");
+  EXPECT_EQ(scene().fakes.saveStore.LoadInt("VersionNo"), GameRecord::versionNo);
+  EXPECT_EQ(scene().fakes.preferences.Load("Language"), "en");
   for (const char* key : {"SoundOn", "SaveGameOn", "EventInfo", "Item"})
-    EXPECT_FALSE(scene->fakes.saveStore.Find(key)) << key;
+    EXPECT_FALSE(scene().fakes.saveStore.Find(key)) << key;
   EXPECT_THAT(GameRecord::coinStatus, ElementsAre(0, 1, 99, 3, 4, 5));
   EXPECT_TRUE(IsSoundOn());
 }
@@ -63,24 +63,24 @@ TEST(AspectTest, SortsScreensIntoBands) {
 TEST_F(StateTest, AScreenOfNoBandGetsBarsAndFollowsAResize) {
   screenSize = {1080, 2400};
   Boot();
-  const Camera& camera = *Camera::Main(scene->world);
+  const Camera& camera = *Camera::Main(scene().world);
   EXPECT_NEAR(camera.PixelRect().min.y, 240, 0.1);
   EXPECT_NEAR(camera.PixelRect().Extent().x, 1080, 0.1);
-  scene->fakes.display.size = {1600, 1600};
-  scene->RunFrames();
+  scene().fakes.display.size = {1600, 1600};
+  scene().RunFrames();
   EXPECT_NEAR(camera.PixelRect().min.x, 350, 0.1);
 }
 
 TEST_F(StateTest, TheMusicFadesOutAndComesBackAtItsOldVolume) {
   disk.StoreFloat("MusicVolume", 0.5f);
   Play("");
-  FakeAudio& audio = scene->fakes.audio;
+  FakeAudio& audio = scene().fakes.audio;
   EXPECT_FALSE(audio.IsPlaying("music"));
   Tell("GameController", "PlayMusic");
   Tagged("AudioMixerController").Send("FadeOutMusic");
-  scene->Run(1.25f);
+  scene().Run(1.25f);
   EXPECT_NEAR(audio.sounds.back()->volume, 0.25f, 0.03f);
-  scene->Settle();
+  scene().Settle();
   EXPECT_FALSE(audio.IsPlaying("music"));
   Tell("GameController", "PlayMusic");
   EXPECT_EQ(audio.sounds.back()->volume, 0.5f);
@@ -90,17 +90,17 @@ TEST_F(StateTest, TheSoundSwitchIsStoredAndSilencesObjects) {
   Play(R"(
     screens[220][1] = area(0, "MusicButton", "OnMusicButton", { m_OnImageObj = "On", m_OffImageObj = "Off" }, { name = "On" }, { name = "Off" })
     templates.Chime = { C.AudioSource { clip = "kiran" }, C.AutoDestroyPlaySoundObject {} })");
-  const Ref<Object> heard = scene->world.Instantiate({"Chime"}, Room("."));
-  scene->RunFrames(2);
+  const Ref<Object> heard = scene().world.Instantiate({"Chime"}, Room("."));
+  scene().RunFrames(2);
   EXPECT_TRUE(heard);
-  scene->fakes.audio.sounds.back()->playing = false;
+  scene().fakes.audio.sounds.back()->playing = false;
   Press(Area("MusicButton"));
   EXPECT_FALSE(heard);
   EXPECT_TRUE(Area("MusicButton/Off").IsActive());
-  EXPECT_EQ(scene->fakes.saveStore.LoadInt("SoundOn"), 0);
-  scene->world.Instantiate({"Chime"}, Room("."));
-  scene->RunFrames(2);
-  EXPECT_FALSE(scene->fakes.audio.IsPlaying("kiran"));
+  EXPECT_EQ(scene().fakes.saveStore.LoadInt("SoundOn"), 0);
+  scene().world.Instantiate({"Chime"}, Room("."));
+  scene().RunFrames(2);
+  EXPECT_FALSE(scene().fakes.audio.IsPlaying("kiran"));
 }
 
 }  // namespace

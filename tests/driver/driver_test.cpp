@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "engine/canvas/slider.h"
@@ -27,26 +28,29 @@ constexpr std::string_view kScene = R"(
 
 class DriverTest : public testing::Test {
  protected:
-  DriverTest() {
-    WriteFile(m_Launch.content / "scene.lua", kScene);
-    copy(ShippedFolder("content") / "lib", m_Launch.content / "lib");
-    m_Game.emplace(m_Launch).Settle();
+  DriverTest() { m_Game.Settle(); }
+
+  /// Writes the scene and the shipped library into the content folder, before the game loads it.
+  static const Launch& WithContent(const Launch& launch) {
+    WriteFile(launch.content / "scene.lua", kScene);
+    copy(ShippedFolder("content") / "lib", launch.content / "lib");
+    return launch;
   }
 
   Json Ask(const std::string& line) {
     std::stringstream in(line + "\n"), out;
-    driver::Serve(*m_Game, in, out);
+    driver::Serve(m_Game, in, out);
     return Json::parse(out.str());
   }
 
   Ref<Object> Find(const std::string& name) {
-    return m_Game->GetWorld().Root().Find("LoadingScene/Canvas/" + name);
+    return m_Game.GetWorld().Root().Find("LoadingScene/Canvas/" + name);
   }
 
   StrictLog m_Log;
   TemporaryFolder m_Folder;
   Launch m_Launch{.content = m_Folder.Path() / "content", .size = Size(320, 568), .debug = true};
-  std::optional<WindowlessGame> m_Game;
+  WindowlessGame m_Game{WithContent(m_Launch)};
 };
 
 class SliderOwner : public Component {
@@ -62,9 +66,10 @@ TEST_F(DriverTest, TargetsTapsAndPicturesAllCountFromTheTopLeft) {
 
   const auto file = m_Folder.Path() / "a shot.png";
   ASSERT_EQ(Ask("shot " + file.string())["ok"], true);
-  const Bitmap shot = LoadPng(file).value();
-  EXPECT_EQ(shot.size, Size(320, 568));
-  EXPECT_THAT(std::span(shot.At(50, 25), 4), testing::ElementsAre(255, 0, 0, 255));
+  const std::optional<Bitmap> shot = LoadPng(file);
+  if (!shot) FAIL() << "the shot cannot be read";
+  EXPECT_EQ(shot->size, Size(320, 568));
+  EXPECT_THAT(std::span(shot->At(50, 25), 4), testing::ElementsAre(255, 0, 0, 255));
 
   Find("Slider")->Add<SliderOwner>();
   const Ref<Slider> slider = Find("Slider")->Get<Slider>();
@@ -75,19 +80,19 @@ TEST_F(DriverTest, TargetsTapsAndPicturesAllCountFromTheTopLeft) {
 }
 
 TEST_F(DriverTest, WaitsInWholeFrames) {
-  const double before = m_Game->GetWorld().Time();
+  const double before = m_Game.GetWorld().Time();
   EXPECT_EQ(Ask(" wait  0.5 \r"), (Json{{"ok", true}}));
-  EXPECT_NEAR(m_Game->GetWorld().Time() - before, 0.5, 1e-4);
+  EXPECT_NEAR(m_Game.GetWorld().Time() - before, 0.5, 1e-4);
 }
 
 TEST_F(DriverTest, ABadCommandIsRefusedAndChangesNothing) {
-  const double before = m_Game->GetWorld().Time();
+  const double before = m_Game.GetWorld().Time();
   for (const char* line : {"", "fly", "\xff", "tap 1", "tap 1 2 3", "tap 1 nan", "wait -1", "wait 1e30",
                            "wait 1s", "settle now", "shot /no/such/folder.png"}) {
     const Json answer = Ask(line);
     EXPECT_TRUE(answer["ok"] == false && answer.contains("error")) << line;
   }
-  EXPECT_EQ(m_Game->GetWorld().Time(), before);
+  EXPECT_EQ(m_Game.GetWorld().Time(), before);
 }
 
 class Restless : public Component {

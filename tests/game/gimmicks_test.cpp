@@ -154,7 +154,7 @@ TEST_F(Gimmicks, TheEndingKeepsItsTimetable) {
     note(broomGone, broomCame && !broomIsThere);
   };
   player().Finish();
-  ASSERT_TRUE(broomCame && cleared && clearShown && broomGone);
+  if (!broomCame || !cleared || !clearShown || !broomGone) FAIL() << "the ending left out a step";
   EXPECT_NEAR(*cleared - *broomCame, 10.5, 0.1);
   EXPECT_NEAR(*clearShown - *broomCame, 13.5, 0.1);
   EXPECT_NEAR(*broomGone - *broomCame, 25.5, 0.1);

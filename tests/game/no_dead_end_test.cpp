@@ -17,9 +17,11 @@ class NoDeadEnd : public WholeGame, public testing::WithParamInterface<int> {
   Vec2 AnyPoint() { return {Below(game().ScreenSize().x), Below(game().ScreenSize().y)}; }
 
   Vec2 AnyTarget() {
-    std::vector<Target> targets = HitTest(world()).Targets();
-    std::erase_if(targets, [](const Target& target) { return !target.point; });
-    return targets.empty() ? AnyPoint() : game().Flip(*targets[Below(targets.size())].point);
+    std::vector<Vec2> points;
+    for (const Target& target : HitTest(world()).Targets()) {
+      if (target.point) points.push_back(*target.point);
+    }
+    return points.empty() ? AnyPoint() : game().Flip(points[Below(points.size())]);
   }
 
   void Fumble() {

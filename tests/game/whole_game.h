@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "player/player.h"
 #include "support/strict_log.h"
@@ -20,9 +21,12 @@ class WholeGame : public testing::Test {
   void SkipTo(int checkpoint);
   bool IsCleared();
 
-  WindowlessGame& game() { return *m_Game; }
-  World& world() { return m_Game->GetWorld(); }
-  Player player() { return Player(*m_Game); }
+  WindowlessGame& game() {
+    if (!m_Game) throw std::logic_error("the game has not been started");
+    return *m_Game;
+  }
+  World& world() { return game().GetWorld(); }
+  Player player() { return Player(game()); }
 
   StrictLog log;
   Launch launch;

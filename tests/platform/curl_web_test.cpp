@@ -31,18 +31,15 @@ class WebTest : public testing::Test {
   WebTest() { setenv("no_proxy", "127.0.0.1", true); }
 
   void Answer(const std::string& path, int status, std::string body, std::string location = "") {
-    m_Server.Get(path, [=](const httplib::Request&, httplib::Response& response) {
+    m_Server.Get(path, [=, body = std::move(body), location = std::move(location)](
+                           const httplib::Request&, httplib::Response& response) {
       if (!location.empty()) response.set_redirect(location);
       response.status = status;
       response.set_content(body, "text/plain");
     });
   }
 
-  static WebResponse Finish(WebRequest& request) {
-    while (!request.Poll()) std::this_thread::sleep_for(1ms);
-    return *request.Poll();
-  }
-  static WebResponse Fetch(const std::string& url) { return Finish(*CurlWeb().Get(url, kLimit)); }
+  static WebResponse Fetch(const std::string& url) { return AwaitResponse(*CurlWeb().Get(url, kLimit)); }
 
   StrictLog m_Log;
   httplib::Server m_Server;
@@ -68,7 +65,7 @@ TEST_F(WebTest, ASilentServerNeverBlocksAPollAndRunsIntoTheTimeLimit) {
   const Serving serving(m_Server);
   const auto request = CurlWeb(300ms).Get(serving.Url("/"), kLimit);
   EXPECT_FALSE(request->Poll());
-  EXPECT_FALSE(Finish(*request).ok);
+  EXPECT_FALSE(AwaitResponse(*request).ok);
   release.set_value();
 }
 

@@ -83,6 +83,7 @@ std::unique_ptr<Voice> FakeAudio::Play(std::string_view clip, float volume, bool
 
 std::vector<std::string> FakeAudio::Clips() const {
   std::vector<std::string> clips;
+  clips.reserve(sounds.size());
   for (const auto& sound : sounds) clips.push_back(sound->clip);
   return clips;
 }

@@ -18,7 +18,7 @@ std::optional<Vec2> PointOn(const Object& object) {
   return std::nullopt;
 }
 
-void Step(World& world, PointerEvent event) {
+void Step(World& world, const PointerEvent& event) {
   world.QueuePointer(event);
   world.RunFrame(TestScene::kFrame);
 }
@@ -33,9 +33,8 @@ void TapAt(World& world, Vec2 point) {
 }
 
 void Tap(const Object& object) {
-  const std::optional<Vec2> point = PointOn(object);
-  ASSERT_TRUE(point) << object.Path() << " cannot be tapped";
-  TapAt(object.GetWorld(), *point);
+  if (const std::optional<Vec2> point = PointOn(object)) return TapAt(object.GetWorld(), *point);
+  FAIL() << object.Path() << " cannot be tapped";
 }
 
 void Drag(World& world, Vec2 from, Vec2 to) {
@@ -47,9 +46,8 @@ void Drag(World& world, Vec2 from, Vec2 to) {
 }
 
 void DragTo(const Object& object, Vec2 to) {
-  const std::optional<Vec2> point = PointOn(object);
-  ASSERT_TRUE(point) << object.Path() << " cannot be dragged";
-  Drag(object.GetWorld(), *point, to);
+  if (const std::optional<Vec2> point = PointOn(object)) return Drag(object.GetWorld(), *point, to);
+  FAIL() << object.Path() << " cannot be dragged";
 }
 
 }  // namespace tarnwick

@@ -3,7 +3,11 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <chrono>
+#include <optional>
 #include <thread>
+
+#include "engine/services/web.h"
 
 namespace tarnwick {
 
@@ -27,5 +31,13 @@ class Serving {
   int m_Port;
   std::jthread m_Thread;
 };
+
+/// Waits for the answer to a request, as a real server takes its time.
+inline WebResponse AwaitResponse(WebRequest& request) {
+  for (;;) {
+    if (std::optional<WebResponse> response = request.Poll()) return *response;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
 
 }  // namespace tarnwick

@@ -49,6 +49,10 @@ class HintsTest : public InterfaceTest {
   Object& Darkness(const std::string& path = ".") {
     return scene["GameController/KurayamiCameraGrp/" + path];
   }
+  bool IsFlagStored(std::string_view key, size_t index) const {
+    const std::optional<std::vector<bool>> flags = fakes.saveStore.LoadFlags(key);
+    return flags && flags->at(index);
+  }
 };
 
 TEST_F(HintsTest, TheHintIsTheFirstUnsetStepUnlessTheScreenPutsItsOwnFirst) {
@@ -78,7 +82,7 @@ TEST_F(HintsTest, PagesMoveTheCameraAndTheFloorSignAndSetTheirEvent) {
   Press(Menu("HintButton"));
   TellHub("DispHintBoard");
   ASSERT_EQ(BoardCount(), 1);
-  EXPECT_TRUE(fakes.saveStore.LoadFlags("HintInfo").value()[2]);
+  EXPECT_TRUE(IsFlagStored("HintInfo", 2));
   EXPECT_EQ(PictureOf(FloorSign()), "4F");
   EXPECT_FALSE(CanReach(Pages("HintLeftButton")) || CanReach(Pages("HintAnswerButton")) || IsEventSet(40));
 
@@ -92,7 +96,7 @@ TEST_F(HintsTest, PagesMoveTheCameraAndTheFloorSignAndSetTheirEvent) {
                CanReach(Pages("HintRightButton")));
   Press(Pages("HintAnswerButton"));
   ASSERT_EQ(BoardCount(), 1);
-  EXPECT_TRUE(fakes.saveStore.LoadFlags("AnswerInfo").value()[2]);
+  EXPECT_TRUE(IsFlagStored("AnswerInfo", 2));
   EXPECT_TRUE(FloorSign().IsActive());
   Press(Pages("HintRightButton"));
   EXPECT_EQ(PictureOf(FloorSign()), "B1F");

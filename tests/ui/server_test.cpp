@@ -48,9 +48,7 @@ class ServerTest : protected MakerServer, public InterfaceTest {
   void Answer() {
     for (const auto& [url, maxBytes] : fakes.web.limits) {
       const auto request = m_Web.Get(url, maxBytes);
-      std::optional<WebResponse> response;
-      while (!(response = request->Poll())) std::this_thread::yield();
-      fakes.web.responses[url] = *response;
+      fakes.web.responses[url] = AwaitResponse(*request);
     }
     scene.RunFrames(2);
   }

@@ -177,7 +177,7 @@ std::string UnitBench::RoomLook() {
 
 std::string UnitBench::Stored() const {
   std::string stored;
-  for (const auto& [key, digits] : GameRecord::shikakePass) stored += key + "=" + digits;
+  for (const auto& [key, digits] : GameRecord::shikakePass) stored.append(key).append("=").append(digits);
   return stored;
 }
 

@@ -101,7 +101,7 @@ TEST(Text, FaultsAreFound) {
 
 TEST(Patches, KeepCornersAspectAndWholeTiles) {
   const Rect area{{0, 0}, {100, 20}};
-  const auto cut = [&](PictureFit fit) { return CutPatches(area, fit, {64, 32}); };
+  const auto cut = [&](const PictureFit& fit) { return CutPatches(area, fit, {64, 32}); };
   EXPECT_THAT(cut({PictureFit::KeepAspect}).at(0).area, Spans(30, 0, 70, 20));
   EXPECT_EQ(cut({.mode = PictureFit::Tiled, .tile = {30, 0}}).size(), 3U);
   const std::vector<Patch> sliced = cut({PictureFit::Sliced, Vec2(16), Vec2(0.25f)});
