@@ -22,8 +22,9 @@ Bitmap WindowlessDisplay::Capture(World& world, Rect area) {
   return m_Graphics->renderer.ReadPixels(area);
 }
 
-DrawStats WindowlessDisplay::Draw(World& world) {
+DrawStats WindowlessDisplay::Draw(World& world, bool redrawShadows) {
   if (!m_Graphics) m_Graphics = std::make_unique<Graphics>(m_Assets);
+  if (redrawShadows) m_Graphics->renderer.ForgetShadows();
   const DrawStats stats = m_Graphics->renderer.Draw(world, m_Size);
   m_Graphics->renderer.Finish();
   return stats;

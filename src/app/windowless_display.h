@@ -19,8 +19,9 @@ class WindowlessDisplay : public Display {
   void Present(World&) override {}
   Bitmap Capture(World& world, Rect area) override;
 
-  /// Draws a frame and waits until it is finished.
-  DrawStats Draw(World& world);
+  /// Draws a frame and waits until it is finished. One with `redrawShadows` draws all shadows again, as
+  /// after a cut.
+  DrawStats Draw(World& world, bool redrawShadows = false);
 
  private:
   struct Graphics;

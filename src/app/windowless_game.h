@@ -37,6 +37,8 @@ class WindowlessGame {
 
   Bitmap Shot() { return m_Machine.GetDisplay().Capture(GetWorld(), {Vec2(0), ScreenSize()}); }
   DrawStats Draw() { return m_Machine.GetDisplay().Draw(GetWorld()); }
+  /// A frame that draws all shadows again, as one after a cut does.
+  DrawStats DrawShadowsAgain() { return m_Machine.GetDisplay().Draw(GetWorld(), true); }
 
   /// Runs after every frame, whoever runs it. What it throws ends that wait or gesture.
   std::function<void()> afterFrame;

@@ -54,6 +54,7 @@ class FrameRenderer::Passes {
 
   DrawStats Draw(World& world, Size screen);
   const TextureTarget& Frame() const { return MadeTargets().frame; }
+  void ForgetShadows() { m_Scene.ForgetShadows(); }
 
  private:
   /// The first frame makes them.
@@ -126,6 +127,8 @@ FrameRenderer::FrameRenderer(const std::filesystem::path& assets)
 FrameRenderer::~FrameRenderer() = default;
 
 DrawStats FrameRenderer::Draw(World& world, Size screen) { return m_Passes->Draw(world, screen); }
+
+void FrameRenderer::ForgetShadows() { m_Passes->ForgetShadows(); }
 
 Bitmap FrameRenderer::ReadPixels(Rect area) const {
   Bitmap bitmap = m_Passes->Frame().Read(area);

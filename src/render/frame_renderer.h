@@ -19,6 +19,8 @@ class FrameRenderer {
   ~FrameRenderer();
 
   DrawStats Draw(World& world, Size screen);
+  /// The next frame draws the shadows whole, as after a cut, and so costs the most that they can.
+  void ForgetShadows();
   /// An area of the last frame, in pixels from the bottom left.
   Bitmap ReadPixels(Rect area) const;
   void CopyToWindow() const;

@@ -38,6 +38,7 @@ double ResidentMegabytes() {
 
 struct ViewCost {
   double drawCalls, triangles, frameMs, processorMs, firstFrameMs, residentMb;
+  double shadowRedrawDrawCalls, shadowRedrawTriangles;  ///< Of a frame that draws all shadows again.
 };
 
 ViewCost Measure(WindowlessGame& game) {
@@ -51,6 +52,9 @@ ViewCost Measure(WindowlessGame& game) {
   std::ranges::generate(frames, frame);
   cost.processorMs = (ProcessorMilliseconds() - start) / static_cast<double>(frames.size());
   cost.frameMs = Median(frames);
+  const DrawStats redrawn = game.DrawShadowsAgain();
+  cost.shadowRedrawDrawCalls = redrawn.drawCalls;
+  cost.shadowRedrawTriangles = redrawn.triangles;
   ReturnFreedMemory();
   cost.residentMb = ResidentMegabytes();
   // Takes back the memory that every frame needs, so that the next view does not pay for it.
@@ -94,6 +98,8 @@ void Views(benchmark::State& state) {
   state.counters["views"] = views.size();
   Report(state, views, "draw_calls", &ViewCost::drawCalls);
   Report(state, views, "triangles", &ViewCost::triangles);
+  Report(state, views, "shadow_redraw_draw_calls", &ViewCost::shadowRedrawDrawCalls);
+  Report(state, views, "shadow_redraw_triangles", &ViewCost::shadowRedrawTriangles);
   Report(state, views, "frame_ms", &ViewCost::frameMs);
   Report(state, views, "processor_ms", &ViewCost::processorMs);
   Report(state, views, "first_frame_ms", &ViewCost::firstFrameMs);

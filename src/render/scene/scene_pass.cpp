@@ -118,4 +118,10 @@ void ScenePass::EndFrame() {
   for (auto& [camera, memory] : m_Cameras) memory.drawn = false;
 }
 
+void ScenePass::ForgetShadows() {
+  for (auto& [camera, memory] : m_Cameras) {
+    for (auto& [area, shadows] : memory.shadows) shadows.Forget();
+  }
+}
+
 }  // namespace tarnwick

@@ -22,6 +22,8 @@ class ScenePass {
   Shot Draw(const Camera& camera, Shot shot, const MultisampleTarget& target);
   /// Lets go of what the frame did not use.
   void EndFrame();
+  /// The next frame draws every shadow map whole, as after a cut.
+  void ForgetShadows();
 
  private:
   struct CameraMemory {

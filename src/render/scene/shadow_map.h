@@ -19,6 +19,8 @@ class ShadowMap {
   void Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
               DrawStats& stats);
   const Texture& Depths() const { return m_Target.Contents(); }
+  /// The next update draws the whole map again.
+  void Forget() { m_Framing = Mat4(0); }
 
  private:
   using Footprints = std::unordered_map<uint64_t, Rect>;
