@@ -5,11 +5,37 @@
 
 #include "engine/base/hash.h"
 #include "engine/scene/world.h"
+#include "render/mesh/coarsen.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr double kRestlessSeconds = 2;
+
+/// The finest cell, and the number of coarser ones, each twice the size of the one before.
+constexpr float kFinestCell = 0.02f;
+constexpr int kCoarseLevels = 5;
+/// A cell as wide as this many pixels holds nothing that shows.
+constexpr float kPixelsPerCell = 1.5f;
+/// A coarse part that keeps more of the triangles than this is not worth its memory.
+constexpr float kWorthwhileShare = 0.85f;
+
+bool MayBeCoarsened(const DrawnPart& part) {
+  return !part.restless && !part.IsTranslucent() && !part.IsDecal() &&
+         part.mesh->surface.finish != Finish::Glow;
+}
+
+/// The coarsest level at which a part still looks the same; -1 if none does.
+int LevelFor(const DrawnPart& part, const Resolution& resolution) {
+  const Vec3 nearest = glm::clamp(resolution.eye, part.bounds.min, part.bounds.max);
+  const float cell = kPixelsPerCell * resolution.pixelAtOne * glm::distance(nearest, resolution.eye);
+  if (cell < kFinestCell) return -1;
+  return std::min(static_cast<int>(std::log2(cell / kFinestCell)), kCoarseLevels - 1);
+}
+
+float LargestScale(const Mat4& matrix) {
+  return std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
+}
 
 bool IsShown(const Renderer& renderer, uint32_t layerMask) {
   return renderer.IsActive() && renderer.GetModel() && renderer.GetColor().a > 0 &&
@@ -40,10 +66,11 @@ ModelTracker::Entry& ModelTracker::Track(Renderer& renderer) {
   entry.look = look;
   entry.bounds = look.model->bounds.Transformed(look.matrix);
   entry.parts.clear();
+  entry.coarse.clear();
   return entry;
 }
 
-PartList ModelTracker::PartsWithin(const Area* area, const Frustum& frustum) {
+PartList ModelTracker::PartsWithin(const Area* area, const Frustum& frustum, const Resolution& resolution) {
   std::vector<Entry*> touched = m_ByArea[area];
   std::erase_if(touched, [&](const Entry* entry) { return !frustum.Touches(entry->bounds); });
   Prepare(touched);
@@ -51,15 +78,36 @@ PartList ModelTracker::PartsWithin(const Area* area, const Frustum& frustum) {
   for (Entry* entry : touched) {
     for (DrawnPart& part : entry->parts) {
       part.restless = m_Time < entry->restsFrom;
-      if (frustum.Touches(part.bounds)) found.push_back(&part);
+      if (!frustum.Touches(part.bounds)) continue;
+      if (const DrawnPart* seen = AsSeen(*entry, part, resolution)) found.push_back(seen);
     }
   }
   return found;
 }
 
+const DrawnPart* ModelTracker::AsSeen(Entry& entry, const DrawnPart& part, const Resolution& resolution) {
+  const int level = MayBeCoarsened(part) ? LevelFor(part, resolution) : -1;
+  if (level < 0) return &part;
+  const size_t index = &part - entry.parts.data();
+  auto [found, isNew] = entry.coarse.try_emplace({index, level});
+  Coarse& coarse = found->second;
+  if (isNew) {
+    coarse.mesh =
+        Coarsened(*part.mesh, kFinestCell * std::exp2(static_cast<float>(level)) / LargestScale(part.matrix));
+    coarse.isWorthIt = coarse.mesh.indices.size() < kWorthwhileShare * part.mesh->indices.size();
+    if (!coarse.isWorthIt) coarse.mesh = {};
+    coarse.part = part;
+    coarse.part.mesh = &coarse.mesh;
+    coarse.part.stamp = Hasher().Add(part.stamp).Add(level).Result();
+  }
+  if (!coarse.isWorthIt) return &part;
+  return coarse.mesh.indices.empty() ? nullptr : &coarse.part;
+}
+
 void ModelTracker::EndFrame() {
   for (auto& [renderer, entry] : m_Entries) {
     if (std::exchange(entry.wanted, false) || !entry.mesh) continue;
+    entry.coarse.clear();
     entry.parts = std::vector<DrawnPart>();
     entry.mesh = nullptr;
   }

@@ -12,6 +12,12 @@
 
 namespace tarnwick {
 
+/// How finely a view tells things apart.
+struct Resolution {
+  Vec3 eye{0};
+  float pixelAtOne = 0;  ///< The size of a pixel at a distance of one; zero asks for every detail.
+};
+
 /// Follows the world's models from frame to frame, and works out their parts anew only when they change.
 class ModelTracker {
  public:
@@ -22,8 +28,8 @@ class ModelTracker {
   void Survey(World& world, uint32_t layerMask, const AreaMap& areas);
   /// Gets all of an area ready, so that looking round in it has nothing left to load.
   void Prepare(const Area* area) { Prepare(m_ByArea[area]); }
-  /// They hold until the next survey.
-  PartList PartsWithin(const Area* area, const Frustum& frustum);
+  /// They hold until the next survey. What is far is simplified down to about the size of a pixel.
+  PartList PartsWithin(const Area* area, const Frustum& frustum, const Resolution& resolution = {});
   /// Lets go of the meshes and pictures that the frame did not want.
   void EndFrame();
 
@@ -37,6 +43,13 @@ class ModelTracker {
     bool operator==(const Look&) const = default;
   };
 
+  /// A part with fewer triangles, for a view from far away.
+  struct Coarse {
+    MeshPart mesh;
+    DrawnPart part;
+    bool isWorthIt = true;  ///< Or else it saves too little, and the part is drawn as it is.
+  };
+
   struct Entry {
     Ref<Renderer> renderer;
     Look look;
@@ -44,13 +57,16 @@ class ModelTracker {
     double restsFrom = 0;
     bool wanted = false;  ///< In this frame.
     std::shared_ptr<const LitMesh> mesh;
-    std::vector<DrawnPart> parts;  ///< Empty until they are wanted.
+    std::vector<DrawnPart> parts;                     ///< Empty until they are wanted.
+    std::map<std::pair<size_t, int>, Coarse> coarse;  ///< By part and level.
   };
 
   Entry& Track(Renderer& renderer);
   void Prepare(std::span<Entry* const> entries);
   void Load(std::span<Entry* const> entries);
   void PlaceParts(Entry& entry);
+  /// The part itself, or a coarser one that looks the same from where the view sees it.
+  const DrawnPart* AsSeen(Entry& entry, const DrawnPart& part, const Resolution& resolution);
 
   MeshLibrary m_Meshes;
   PictureCache& m_Pictures;

@@ -39,6 +39,10 @@ const Sky* SkyOf(std::span<const AreaMap::Seen> seen) {
   return nullptr;
 }
 
+Resolution ResolutionOf(const View& view) {
+  return {view.eye, 2 / (view.projection[1][1] * view.viewport.Extent().y)};
+}
+
 }  // namespace
 
 Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& target) {
@@ -64,7 +68,8 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   std::vector<PartList> parts;
   PartList all;
   for (const auto& [area, window] : seen) {
-    parts.push_back(m_Models.PartsWithin(area, Frustum(shot.ViewProjection(), window)));
+    parts.push_back(
+        m_Models.PartsWithin(area, Frustum(shot.ViewProjection(), window), ResolutionOf(shot.view)));
     all.insert(all.end(), parts.back().begin(), parts.back().end());
   }
   auto& [attention, shadows, drawn] = m_Cameras[&camera];
@@ -80,15 +85,17 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     if (parts[i].empty()) continue;
     const Area* area = seen[i].area;
     Lighting lighting(area, shot.view, attention, m_Lamps.In(area, areas, attention.Center()));
-    UpdateShadows(area, lighting.ShadowFraming(), parts[i], shadows[area]);
+    UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot.view), parts[i], shadows[area]);
     lit.push_back({std::move(parts[i]), std::move(lighting), shadows[area].Depths()});
   }
   return lit;
 }
 
-void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, const PartList& seen,
-                              ShadowMap& shadows) {
-  PartList casters = m_Models.PartsWithin(area, Frustum(framing, WindowOnAll(seen, framing)));
+// Casters are as coarse as they look from the eye, so that they shade what is drawn and not their finer
+// selves.
+void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, const Resolution& resolution,
+                              const PartList& seen, ShadowMap& shadows) {
+  PartList casters = m_Models.PartsWithin(area, Frustum(framing, WindowOnAll(seen, framing)), resolution);
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 2);
