@@ -49,9 +49,10 @@ float Stars(vec3 ray) {
 vec3 WithMoon(vec3 sky, vec3 ray) {
   vec3 spot = (ray - uTowardsMoon) / uMoonRadius;
   float apart = length(spot);
+  vec3 halo = vec3(0.34, 0.3, 0.26) / (1.0 + apart * apart * 0.45);
+  if (apart > 1.0) return sky + halo;
   float seas = sin(spot.x * 4.0 + spot.y * 2.5 + 1.0) + sin(spot.y * 5.0 - spot.z * 3.5) + sin(spot.z * 6.0 + spot.x * 5.0);
   vec3 face = vec3(1.0, 0.96, 0.84) * (1.0 - 0.09 * smoothstep(0.1, 1.3, seas));
-  vec3 halo = vec3(0.34, 0.3, 0.26) / (1.0 + apart * apart * 0.45);
   return mix(face, sky + halo, smoothstep(1.0 - uPixelAngle / uMoonRadius, 1.0, apart));
 }
 
@@ -59,8 +60,11 @@ void main() {
   vec3 ray = normalize((uViewToWorld * vec4(vView, 1.0, 0.0)).xyz);
   float glow = dot(ray, uTowardsGlow) * 0.5 + 0.5;
   glow *= glow * glow;
-  vec3 sky = Gradient(ray, glow) + vec3(1.0, 0.95, 0.85) * Stars(ray) * uStars;
-  sky = mix(WithMoon(sky, ray), mix(uHorizon, uGlow, 0.25 + glow * 0.75), Clouds(ray) * 0.45);
+  // The sky is shaded also where something hides it, so stars and clouds are skipped outside their bands.
+  vec3 sky = Gradient(ray, glow);
+  if (ray.y > 0.06) sky += vec3(1.0, 0.95, 0.85) * Stars(ray) * uStars;
+  sky = WithMoon(sky, ray);
+  if (ray.y > 0.0 && ray.y < 0.36) sky = mix(sky, mix(uHorizon, uGlow, 0.25 + glow * 0.75), Clouds(ray) * 0.45);
   // A little noise hides the steps of the gradient.
   float dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) / 255.0;
   oColor = vec4(sky * (0.7 + 0.3 * Vignette()) + dither, uAlpha);
