@@ -15,8 +15,8 @@ constexpr double kRestlessSeconds = 2;
 /// The finest cell, and the number of coarser ones, each twice the size of the one before.
 constexpr float kFinestCell = 0.02f;
 constexpr int kCoarseLevels = 5;
-/// A cell as wide as this many pixels holds nothing that shows.
-constexpr float kPixelsPerCell = 1.5f;
+/// A cell as wide as this many pixels holds nothing that shows: bevels and seams look the same.
+constexpr float kPixelsPerCell = 2.0f;
 /// A coarse part that keeps more of the triangles than this is not worth its memory.
 constexpr float kWorthwhileShare = 0.85f;
 
@@ -28,7 +28,9 @@ bool MayBeCoarsened(const DrawnPart& part) {
 /// The coarsest level at which a part still looks the same; -1 if none does.
 int LevelFor(const DrawnPart& part, const Resolution& resolution) {
   const Vec3 nearest = glm::clamp(resolution.eye, part.bounds.min, part.bounds.max);
-  const float cell = kPixelsPerCell * resolution.pixelAtOne * glm::distance(nearest, resolution.eye);
+  if (resolution.pixelAtOne == 0) return -1;
+  const float cell = std::max(kPixelsPerCell * resolution.pixelAtOne * glm::distance(nearest, resolution.eye),
+                              resolution.leastCell);
   if (cell < kFinestCell) return -1;
   return std::min(static_cast<int>(std::log2(cell / kFinestCell)), kCoarseLevels - 1);
 }

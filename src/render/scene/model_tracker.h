@@ -16,6 +16,7 @@ namespace tarnwick {
 struct Resolution {
   Vec3 eye{0};
   float pixelAtOne = 0;  ///< The size of a pixel at a distance of one; zero asks for every detail.
+  float leastCell = 0;   ///< Nothing smaller than this shows, however near it is.
 };
 
 /// Follows the world's models from frame to frame, and works out their parts anew only when they change.

@@ -91,10 +91,11 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   return lit;
 }
 
-// Casters are as coarse as they look from the eye, so that they shade what is drawn and not their finer
-// selves.
-void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, const Resolution& resolution,
+// A caster is as coarse as it looks from the eye, or as a texel of the map, whichever is coarser. Shadows are
+// lifted off their surfaces by a few texels, so what is drawn finer does not shade itself.
+void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
                               const PartList& seen, ShadowMap& shadows) {
+  resolution.leastCell = ShadowMap::TexelSize(framing);
   PartList casters = m_Models.PartsWithin(area, Frustum(framing, WindowOnAll(seen, framing)), resolution);
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);

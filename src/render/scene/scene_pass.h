@@ -34,8 +34,8 @@ class ScenePass {
 
   std::vector<LitArea> LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
                                   std::span<const AreaMap::Seen> seen);
-  void UpdateShadows(const Area* area, const Mat4& framing, const Resolution& resolution,
-                     const PartList& seen, ShadowMap& shadows);
+  void UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution, const PartList& seen,
+                     ShadowMap& shadows);
   void DrawBlended(World& world, const Shot& shot, std::span<const LitArea> areas);
 
   Gpu& m_Gpu;

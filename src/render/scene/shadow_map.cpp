@@ -35,6 +35,8 @@ Mat4 ShadowMap::Framing(Vec3 towardsLight, Vec3 center, float radius) {
   return glm::ortho(-half, half, -half, half, -reach, reach) * glm::translate(Mat4(1), -middle) * turn;
 }
 
+float ShadowMap::TexelSize(const Mat4& framing) { return 2 / (framing[0][0] * kSize); }
+
 void ShadowMap::Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
                        DrawStats& stats) {
   const Rect patch = TakeChanges(framing, casters);

@@ -15,6 +15,8 @@ class ShadowMap {
 
   /// From the world to the map of a light that shines from a direction on a ball.
   static Mat4 Framing(Vec3 towardsLight, Vec3 center, float radius);
+  /// The width of what a texel of the map holds.
+  static float TexelSize(const Mat4& framing);
 
   void Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
               DrawStats& stats);
