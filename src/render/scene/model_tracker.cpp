@@ -12,9 +12,10 @@ namespace {
 
 constexpr double kRestlessSeconds = 2;
 
-/// The finest cell, and the number of coarser ones, each twice the size of the one before.
+/// The finest cell, and the number of coarser ones, which double in size every two levels.
 constexpr float kFinestCell = 0.02f;
-constexpr int kCoarseLevels = 5;
+constexpr int kCoarseLevels = 9;
+constexpr float kLevelsPerDoubling = 2;
 /// A cell as wide as this many pixels holds nothing that shows: bevels and seams look the same.
 constexpr float kPixelsPerCell = 2.0f;
 /// A coarse part that keeps more of the triangles than this is not worth its memory.
@@ -32,7 +33,7 @@ int LevelFor(const DrawnPart& part, const Resolution& resolution) {
   const float cell = std::max(kPixelsPerCell * resolution.pixelAtOne * glm::distance(nearest, resolution.eye),
                               resolution.leastCell);
   if (cell < kFinestCell) return -1;
-  return std::min(static_cast<int>(std::log2(cell / kFinestCell)), kCoarseLevels - 1);
+  return std::min(static_cast<int>(std::log2(cell / kFinestCell) * kLevelsPerDoubling), kCoarseLevels - 1);
 }
 
 float LargestScale(const Mat4& matrix) {
@@ -95,7 +96,8 @@ const DrawnPart* ModelTracker::AsSeen(Entry& entry, const DrawnPart& part, const
   Coarse& coarse = found->second;
   if (isNew) {
     coarse.mesh =
-        Coarsened(*part.mesh, kFinestCell * std::exp2(static_cast<float>(level)) / LargestScale(part.matrix));
+        Coarsened(*part.mesh, kFinestCell * std::exp2(static_cast<float>(level) / kLevelsPerDoubling) /
+                                  LargestScale(part.matrix));
     coarse.isWorthIt = coarse.mesh.indices.size() < kWorthwhileShare * part.mesh->indices.size();
     if (!coarse.isWorthIt) coarse.mesh = {};
     coarse.part = part;
