@@ -28,14 +28,48 @@ std::vector<Camera*> CamerasInOrder(World& world) {
   return cameras;
 }
 
-Shot ShotOf(const Camera& camera) {
+struct CanvasSprites {
+  const Canvas* canvas;
+  std::vector<Sprite> sprites;
+};
+
+/// Where a sprite of one solid colour hides all that lies behind it, in pixels; or nothing.
+Rect SolidArea(const Sprite& sprite) {
+  if (!sprite.picture.empty() || sprite.bitmap || !sprite.triangles.empty() || sprite.color.a < 1) return {};
+  Rect area{TransformPoint(sprite.toScreen, Vec3(sprite.area.min, 0)),
+            TransformPoint(sprite.toScreen, Vec3(sprite.area.max, 0))};
+  area = {glm::min(area.min, area.max), glm::max(area.min, area.max)};
+  return sprite.clip.IsEmpty() ? area : area.Intersection(sprite.clip);
+}
+
+/// What is left of a view once the bars across its top and bottom are drawn over it.
+Rect UnderBars(Rect view, std::span<const CanvasSprites> over) {
+  constexpr float kLeeway = 0.5f;
+  Rect shown = view;
+  for (const auto& [canvas, sprites] : over) {
+    for (const Sprite& sprite : sprites) {
+      const Rect bar = SolidArea(sprite);
+      if (bar.IsEmpty() || bar.min.x > view.min.x + kLeeway || bar.max.x < view.max.x - kLeeway) continue;
+      if (bar.min.y <= view.min.y + kLeeway) shown.min.y = std::max(shown.min.y, bar.max.y);
+      if (bar.max.y >= view.max.y - kLeeway) shown.max.y = std::min(shown.max.y, bar.min.y);
+    }
+  }
+  return shown;
+}
+
+Shot ShotOf(const Camera& camera, std::span<const CanvasSprites> over) {
   const Rect pixels = camera.PixelRect();
   const View view{camera.ViewMatrix(),
                   camera.ProjectionMatrix(),
                   camera.Self().Position(),
                   {glm::round(pixels.min), glm::round(pixels.max)},
                   static_cast<uint32_t>(camera.layers)};
-  return {view, !camera.background && Camera::Main(camera.GetWorld()).Get() != &camera};
+  Shot shot{view, !camera.background && Camera::Main(camera.GetWorld()).Get() != &camera};
+  const Rect shown = UnderBars(view.viewport, over);
+  const Vec2 toView = 2.0f / view.viewport.Extent();
+  shot.shown = {(shown.min - view.viewport.min) * toView - 1.0f,
+                (shown.max - view.viewport.min) * toView - 1.0f};
+  return shot;
 }
 
 void Fill(const Target& target, Rect area, Color color) {
@@ -63,9 +97,9 @@ class FrameRenderer::Passes {
     return *m_Targets;
   }
 
-  void DrawCamera(const Camera& camera);
-  void DrawView(const Camera& camera);
-  void DrawCanvas(const Canvas& canvas);
+  void DrawCamera(const Camera& camera, std::span<const CanvasSprites> over);
+  void DrawView(const Camera& camera, std::span<const CanvasSprites> over);
+  void DrawCanvas(std::span<const Sprite> sprites);
 
   Gpu m_Gpu;
   CoverPasses m_Covers{m_Gpu.stats};
@@ -78,32 +112,34 @@ DrawStats FrameRenderer::Passes::Draw(World& world, Size screen) {
   m_Gpu.stats = {};
   if (!m_Targets || Frame().Contents().Extent() != screen) m_Targets.emplace(screen);
   Fill(Frame(), Frame().Whole(), kClear);
-  const std::vector<Canvas*> canvases = CanvasesInOrder(world);
+  std::vector<CanvasSprites> canvases;
+  for (const Canvas* canvas : CanvasesInOrder(world)) canvases.push_back({canvas, canvas->Sprites()});
   auto canvas = canvases.begin();
   for (const Camera* camera : CamerasInOrder(world)) {
-    while (canvas != canvases.end() && (*canvas)->Order() < camera->depth) DrawCanvas(**canvas++);
-    DrawCamera(*camera);
+    while (canvas != canvases.end() && canvas->canvas->Order() < camera->depth)
+      DrawCanvas((canvas++)->sprites);
+    DrawCamera(*camera, {canvas, canvases.end()});
   }
-  while (canvas != canvases.end()) DrawCanvas(**canvas++);
+  while (canvas != canvases.end()) DrawCanvas((canvas++)->sprites);
   m_Scene.EndFrame();
   m_Gpu.pictures.EndFrame();
   return m_Gpu.stats;
 }
 
-void FrameRenderer::Passes::DrawCamera(const Camera& camera) {
+void FrameRenderer::Passes::DrawCamera(const Camera& camera, std::span<const CanvasSprites> over) {
   const ScreenTransition* transition = camera.Self().TryGet<ScreenTransition>();
   const float cover = transition ? transition->Cover() : 0;
   if (camera.layers != 0 && camera.fieldOfView > 0 && !camera.PixelRect().IsEmpty()) {
-    DrawView(camera);
+    DrawView(camera, over);
   } else if (camera.background) {
     Fill(Frame(), camera.PixelRect(), *camera.background);
   }
   if (cover > 0) m_Covers.DrawTransition(Frame(), cover, camera.PixelRect());
 }
 
-void FrameRenderer::Passes::DrawView(const Camera& camera) {
+void FrameRenderer::Passes::DrawView(const Camera& camera, std::span<const CanvasSprites> over) {
   const auto& [frame, overlay, half, samples] = MadeTargets();
-  const Shot shot = m_Scene.Draw(camera, ShotOf(camera), samples);
+  const Shot shot = m_Scene.Draw(camera, ShotOf(camera, over), samples);
   const Rect viewport = shot.view.viewport;
   samples.CopyTo(shot.isOverlay ? overlay.Name() : frame.Name(), viewport);
   if (shot.isOverlay) {
@@ -113,12 +149,12 @@ void FrameRenderer::Passes::DrawView(const Camera& camera) {
   }
 }
 
-void FrameRenderer::Passes::DrawCanvas(const Canvas& canvas) {
+void FrameRenderer::Passes::DrawCanvas(std::span<const Sprite> sprites) {
   Frame().Use(Frame().Whole());
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  m_Canvases.Draw(canvas.Sprites(), Frame().Contents().Extent());
+  m_Canvases.Draw(sprites, Frame().Contents().Extent());
 }
 
 FrameRenderer::FrameRenderer(const std::filesystem::path& assets)

@@ -18,10 +18,16 @@ void StartSolidDrawing() {
   glFrontFace(GL_CW);
 }
 
+// All is cleared, so that the soft background finds no old pixels under the bars, but only what shows is
+// drawn.
 void Clear(const MultisampleTarget& target, const Shot& shot, Color background) {
   target.Use(shot.view.viewport);
   glClearColor(background.r, background.g, background.b, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (shot.shown == kWholeView) return;
+  const Vec2 toPixels = shot.view.viewport.Extent() / 2.0f;
+  ClipTo({shot.view.viewport.min + (shot.shown.min + 1.0f) * toPixels,
+          shot.view.viewport.min + (shot.shown.max + 1.0f) * toPixels});
 }
 
 /// Shadows that fall outside it fall on nothing that is seen.
@@ -48,7 +54,9 @@ Resolution ResolutionOf(const View& view) {
 Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& target) {
   World& world = camera.GetWorld();
   const AreaMap areas = camera.Sees(0) ? AreaMap(world) : AreaMap();
-  const std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, shot.ViewProjection());
+  std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, shot.ViewProjection());
+  // What lies behind the bars is left out.
+  for (AreaMap::Seen& area : seen) area.window = area.window.Intersection(shot.shown);
   m_Models.Survey(world, shot.view.layerMask, areas);
   m_Models.Prepare(seen.front().area);
 

@@ -10,6 +10,8 @@ struct Shot {
   /// It is laid over what was drawn before, so its alpha is its cover. Otherwise alpha is its softness.
   bool isOverlay = false;
   Vec2 alphaByDepth{0};
+  /// The part of the view that is not hidden by bars drawn over it, from -1 to 1.
+  Rect shown{Vec2(-1), Vec2(1)};
 
   Mat4 ViewProjection() const { return view.projection * view.view; }
   /// What the shaders' uVignette wants.
