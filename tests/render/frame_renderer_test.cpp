@@ -26,6 +26,16 @@ constexpr char kRoom[] = R"((function()
   }
 end)())";
 
+/// The room with a dark bar that can be drawn over the top half of the view, where the green cube is.
+constexpr char kRoomUnderBar[] = R"((function()
+  local canvas = require "lib.canvas"
+  local bar = canvas.image { name = "Bar", active = false, color = "#000000", anchor = "top", pivot = "top",
+                             stretch = "x", size = { 0, 400 } }
+  local room = (%s)
+  table.insert(room, canvas.canvas { name = "Bars", bar })
+  return room
+end)())";
+
 class FrameRendererTest : public testing::Test {
  protected:
   FrameRendererTest() { stage.GetCamera().background = kBlack; }
@@ -92,6 +102,26 @@ TEST_F(FrameRendererTest, TheTransitionHidesTheViewAndHasOpenedBeforeItIsSwitche
   red.SetColor(kWhite);
   transition.SetCutoff(ScreenTransition::kUncovered);
   EXPECT_EQ(At(kRed), open);
+}
+
+TEST(FrameRendererBarTest, LeavesOutWhatABarAcrossTheViewHides) {
+  StrictLog log;
+  std::string subject = kRoomUnderBar;
+  subject.replace(subject.find("%s"), 2, kRoom);
+  Stage stage{{.size = Size(kSide)}, subject};
+  stage.GetCamera().background = kBlack;
+  Object& room = stage.Add(Stage::kSubject);
+  // The second of two frames, in which no shadow is drawn again.
+  const auto draw = [&] {
+    stage.GetDisplay().Draw(stage.GetWorld());
+    return stage.GetDisplay().Draw(stage.GetWorld());
+  };
+  const DrawStats open = draw();
+  room.Find("Bars/Bar")->SetActive(true);
+  const DrawStats barred = draw();
+  EXPECT_LT(barred.triangles, open.triangles);
+  room.Find("Red")->SetActive(false);
+  EXPECT_LT(draw().triangles, barred.triangles) << "the red cube, below the bar, was drawn";
 }
 
 }  // namespace
