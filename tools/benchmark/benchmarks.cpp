@@ -1,6 +1,7 @@
 // Measures the real game, without a window. Times are of the wall clock, since drawing runs on all cores.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,11 @@
 namespace tarnwick {
 namespace {
 
+constexpr int kPlayThroughs = 3;
+
+// As the game does, before any thread starts: a heap that threads made loose stays loose.
+const bool kHeapIsTight = (KeepHeapTight(), true);
+
 double Milliseconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
@@ -26,84 +32,150 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+double Megabytes(size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
 /// Of all threads together, and so little disturbed by whatever else the machine is doing.
 double ProcessorMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+/// What the system counts as in use once the heap has given back what it could.
 double ResidentMegabytes() {
+  ReturnFreedMemory();
   long pages = 0;
   long residentPages = 0;
   std::ifstream("/proc/self/statm") >> pages >> residentPages;
-  return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+  return Megabytes(residentPages * sysconf(_SC_PAGESIZE));
 }
 
+/// A screen at rest.
 struct ViewCost {
-  double drawCalls, triangles, frameMs, processorMs, firstFrameMs, residentMb;
+  double drawCalls, triangles, frameMs, processorMs, residentMb;
   double shadowRedrawDrawCalls, shadowRedrawTriangles;  ///< Of a frame that draws all shadows again.
 };
 
+/// The dearest frames of coming to a screen: of the glide there, and the first at rest.
+struct ChangeCost {
+  double glideMs = 0;
+  double arrivalMs = 0;
+
+  double WorstMs() const { return std::max(glideMs, arrivalMs); }
+};
+
 ViewCost Measure(WindowlessGame& game) {
-  const auto frame = [&] { return Milliseconds([&] { game.Draw(); }); };
-  ViewCost cost{.firstFrameMs = frame()};
   const DrawStats stats = game.Draw();
-  cost.drawCalls = stats.drawCalls;
-  cost.triangles = stats.triangles;
+  ViewCost cost{.drawCalls = static_cast<double>(stats.drawCalls),
+                .triangles = static_cast<double>(stats.triangles)};
   std::vector<double> frames(3);
   const double start = ProcessorMilliseconds();
-  std::ranges::generate(frames, frame);
+  std::ranges::generate(frames, [&] { return Milliseconds([&] { game.Draw(); }); });
   cost.processorMs = (ProcessorMilliseconds() - start) / static_cast<double>(frames.size());
   cost.frameMs = Median(frames);
   const DrawStats redrawn = game.DrawShadowsAgain();
   cost.shadowRedrawDrawCalls = redrawn.drawCalls;
   cost.shadowRedrawTriangles = redrawn.triangles;
-  ReturnFreedMemory();
   cost.residentMb = ResidentMegabytes();
-  // Takes back the memory that every frame needs, so that the next view does not pay for it.
+  // Takes back the memory that every frame needs, so that the next frame does not pay for it.
   game.Draw();
   return cost;
 }
 
-/// Plays to the end, and measures every screen the first time that the camera comes to rest on it.
-std::map<int, ViewCost> TourOfAllViews() {
-  WindowlessGame game;
-  game.Settle();
-  std::map<int, ViewCost> views{{0, Measure(game)}};
-  Pose lastPose;
-  int stillFrames = 0;
-  game.afterFrame = [&] {
-    const Pose pose = game.GetWorld().FindWithTag("MainCamera")->LocalPose();
-    stillFrames = pose.ToMatrix() == std::exchange(lastPose, pose).ToMatrix() ? stillFrames + 1 : 0;
-    if (stillFrames == 1 && !views.contains(GameRecord::nowScreenNo))
-      views[GameRecord::nowScreenNo] = Measure(game);
-  };
-  Player(game).Finish();
-  return views;
+/// Plays the game through, and again from a new game, in one process. It draws the first frame at rest of
+/// every change of screen. On the way to a screen that it has not measured yet it draws, like a window, every
+/// frame in which the camera moves; it measures that screen once it rests there.
+class Tour {
+ public:
+  Tour() {
+    m_Game.Settle();
+    titleMs = Milliseconds([&] { m_Game.Draw(); });
+    views[0] = Measure(m_Game);
+    m_LastPose = CameraPose();
+    m_Game.afterFrame = [this] { AfterFrame(); };
+  }
+
+  void PlayThrough() {
+    Player player(m_Game);
+    if (!residentAfterPlays.empty()) {
+      player.Tap("ClearButtonObj/GoTitleButton");
+      player.Tap("MoveButtonObject");
+      player.Tap("StartButton");
+      player.Tap("CheckButton");
+    }
+    player.Finish();
+    residentAfterPlays.push_back(ResidentMegabytes());
+  }
+
+  double titleMs = 0;
+  std::map<int, ViewCost> views;
+  std::map<int, ChangeCost> changes;  ///< Of the first time the camera came to each screen.
+  std::vector<double> residentAfterPlays;
+
+ private:
+  Pose CameraPose() { return m_Game.GetWorld().FindWithTag("MainCamera")->LocalPose(); }
+
+  void AfterFrame() {
+    const Pose pose = CameraPose();
+    const auto frame = [&] { return Milliseconds([&] { m_Game.Draw(); }); };
+    const bool isNew = !views.contains(GameRecord::nowScreenNo);
+    if (pose.ToMatrix() != std::exchange(m_LastPose, pose).ToMatrix()) {
+      m_StillFrames = 0;
+      if (isNew) m_Change.glideMs = std::max(m_Change.glideMs, frame());
+      return;
+    }
+    if (++m_StillFrames != 1) return;
+    m_Change.arrivalMs = frame();
+    if (!isNew) return void(m_Change = {});
+    changes[GameRecord::nowScreenNo] = std::exchange(m_Change, {});
+    views[GameRecord::nowScreenNo] = Measure(m_Game);
+  }
+
+  WindowlessGame m_Game;
+  Pose m_LastPose;
+  int m_StillFrames = 0;
+  ChangeCost m_Change;
+};
+
+template <class Cost>
+void Report(benchmark::State& state, const std::map<int, Cost>& screens, const std::string& name,
+            const std::function<double(const Cost&)>& figure) {
+  std::vector<double> values;
+  values.reserve(screens.size());
+  for (const auto& [screenNo, cost] : screens) values.push_back(figure(cost));
+  const auto worst =
+      std::ranges::max_element(screens, {}, [&](const auto& screen) { return figure(screen.second); });
+  state.counters[name + "_median"] = Median(values);
+  state.counters[name + "_worst"] = figure(worst->second);
+  state.counters[name + "_worst_screen"] = worst->first;
 }
 
 void Report(benchmark::State& state, const std::map<int, ViewCost>& views, const std::string& name,
             double ViewCost::*figure) {
-  std::vector<double> values;
-  values.reserve(views.size());
-  for (const auto& [screenNo, cost] : views) values.push_back(cost.*figure);
-  const auto worst =
-      std::ranges::max_element(views, {}, [=](const auto& view) { return view.second.*figure; });
-  state.counters[name + "_median"] = Median(values);
-  state.counters[name + "_worst"] = worst->second.*figure;
-  state.counters[name + "_worst_screen"] = worst->first;
+  Report<ViewCost>(state, views, name, [=](const ViewCost& cost) { return cost.*figure; });
 }
 
 void Views(benchmark::State& state) {
-  KeepHeapTight();
-  std::map<int, ViewCost> views;
-  for (auto _ : state) views = TourOfAllViews();
-  state.counters["views"] = views.size();
-  Report(state, views, "draw_calls", &ViewCost::drawCalls);
-  Report(state, views, "triangles", &ViewCost::triangles);
-  Report(state, views, "shadow_redraw_draw_calls", &ViewCost::shadowRedrawDrawCalls);
-  Report(state, views, "shadow_redraw_triangles", &ViewCost::shadowRedrawTriangles);
-  Report(state, views, "frame_ms", &ViewCost::frameMs);
-  Report(state, views, "processor_ms", &ViewCost::processorMs);
-  Report(state, views, "first_frame_ms", &ViewCost::firstFrameMs);
-  Report(state, views, "resident_mb", &ViewCost::residentMb);
+  std::optional<Tour> tour;
+  for (auto _ : state) {
+    tour.emplace();
+    for (int play = 0; play < kPlayThroughs; ++play) tour->PlayThrough();
+  }
+  const Tour& played = tour.value();
+  state.counters["views"] = played.views.size();
+  Report(state, played.views, "draw_calls", &ViewCost::drawCalls);
+  Report(state, played.views, "triangles", &ViewCost::triangles);
+  Report(state, played.views, "shadow_redraw_draw_calls", &ViewCost::shadowRedrawDrawCalls);
+  Report(state, played.views, "shadow_redraw_triangles", &ViewCost::shadowRedrawTriangles);
+  Report(state, played.views, "frame_ms", &ViewCost::frameMs);
+  Report(state, played.views, "processor_ms", &ViewCost::processorMs);
+  Report(state, played.views, "resident_mb", &ViewCost::residentMb);
+  Report<ChangeCost>(state, played.changes, "glide_ms", &ChangeCost::glideMs);
+  Report<ChangeCost>(state, played.changes, "arrival_ms", &ChangeCost::arrivalMs);
+  Report<ChangeCost>(state, played.changes, "change_ms", &ChangeCost::WorstMs);
+  // The frames of a change may take twice as long as a frame at rest.
+  const double slow = 2 * state.counters["frame_ms_median"];
+  state.counters["slow_changes"] = static_cast<double>(std::ranges::count_if(
+      played.changes, [=](const auto& change) { return change.second.WorstMs() > slow; }));
+  state.counters["title_ms"] = played.titleMs;
+  for (size_t play = 0; play < played.residentAfterPlays.size(); ++play)
+    state.counters[fmt::format("resident_mb_after_play_{}", play + 1)] = played.residentAfterPlays[play];
 }
 
 void StartToTitle(benchmark::State& state) {
