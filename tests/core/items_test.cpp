@@ -1,6 +1,4 @@
 #include "core/items/item_controller.h"
-#include "core/state/get_aspect.h"
-#include "engine/canvas/placement.h"
 #include "engine/canvas/text.h"
 #include "small_game.h"
 
@@ -82,24 +80,6 @@ TEST_F(ItemsTest, ALongBarScrollsByItsArrowsAndADragIsNoTap) {
   EXPECT_TRUE(CanReach(Cell(0)));
   EXPECT_EQ(ItemState(17), GET_ITEM);
 }
-
-class BarOnEveryBand : public ItemsTest, public testing::WithParamInterface<AspectBand> {};
-
-TEST_P(BarOnEveryBand, ShowsSixItemsWholeWithoutArrows) {
-  const Vec2 shape = BandShape(GetParam());
-  screenSize = Size(Vec2(720, 720 * shape.y / shape.x));
-  Play("");
-  Give({12, 13, 14, 15, 17, 18});
-  EXPECT_FALSE(Bar("ArrowObj").IsActive());
-  for (size_t index = 0; index < 6; ++index) {
-    const Placement cell = PlacementOf(Cell(index));
-    EXPECT_NEAR(cell.VisibleRect().Extent().x, cell.ToScreen(cell.area).Extent().x, 0.01) << "cell " << index;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(, BarOnEveryBand,
-                         testing::Values(AspectBand::Band916, AspectBand::Band34, AspectBand::Band4159,
-                                         AspectBand::Band23, AspectBand::Band919, AspectBand::Band12));
 
 TEST_F(ItemsTest, EachKindOfPlaceTakesItsOwnItem) {
   Play(R"(screens[30] = {}

@@ -23,8 +23,7 @@ constexpr std::array<BarLayout, 3> kWideLayouts{{
     {AspectBand::Band4159, 7, 730, 730, 380},
     {AspectBand::Band23, 6, 686, 686, 358},
 }};
-// A strip of 600 holds six cells exactly; only with the arrows is it narrower than they are.
-constexpr BarLayout kNarrowLayout{AspectBand::Band916, 6, 600, 580, 305};
+constexpr BarLayout kNarrowLayout{AspectBand::Band916, 5, 600, 580, 305};
 constexpr float kScrollViewHeight = 110;
 constexpr float kSpentArrowAlpha = 0.3f;
 
