@@ -1,5 +1,5 @@
 -- Each floor's ornament, as "ornament/SCHEME/NAME": frieze, skirting, column, ceiling, rug, carpet, banner, and the
--- strips of glyphs jamb (upright) and band (lying).
+-- strips jamb (glyphs, upright) and band (rosettes, lying).
 local motifs = require "art.motifs"
 local palette = require "lib.palette"
 local svg = require "lib.svg"
@@ -155,10 +155,12 @@ function drawings.jamb(scheme)
   }, 2)
 end
 
+-- Rosettes and not glyphs: a band sits under what stands on it, where a row of signs would read as its caption.
 function drawings.band(scheme)
+  local rosette = svg.at(0, 0, motifs.rosette(scheme.light, scheme.gold, scheme.accent), 0.72)
   return svg.picture(512, 64, {
     rect(0, 0, 512, 64, palette.mix(scheme.trim, scheme.wall, 0.5)), line("M0 4H512M0 60H512", scheme.main, 4),
-    svg.row(10, 25.6, 32, 51.2, function(i) return motifs.carved(i * 3, "#7A4A2A") end), motifs.wear(512, 64),
+    svg.row(10, 25.6, 32, 51.2, rosette), motifs.wear(512, 64),
   }, 2)
 end
 
