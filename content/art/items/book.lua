@@ -33,10 +33,13 @@ local function key(pairs_of_key, color, step)
   end)
 end
 
--- A creature, and the button that the way it faces stands for. `side` is -1 for left.
+-- A creature, and the button that the way it faces stands for. `side` is -1 for left. Bubbles behind its tail
+-- tell which way it swims, as the fish is small.
 local function facing(side)
+  local bubbles = { svg.circle(-99, -9, 5, palette.lapis), svg.circle(-104, 8, 3.5, palette.lapis) }
   return svg.at(PAGE + side * PAGE / 2, 340, {
-    svg.rect(-110, -32, 220, 64, "#E4C080", 14), svg.at(-58, 0, signs.draw("fish", palette.lapis, "#E4C080"), 0.7),
+    svg.rect(-110, -32, 220, 64, "#E4C080", 14), bubbles,
+    svg.at(-52, 0, signs.draw("fish", palette.lapis, "#E4C080"), 0.86),
     svg.line("M-8 -6H12M-8 6H12", "#B08A5A", 4), svg.circle(60, 0, 25, svg.inked(palette.wine, palette.gold, 4)),
     svg.path("M50 -14L76 0L50 14Z", PAPER),
   }, { side, 1 })
