@@ -71,6 +71,20 @@ TEST_F(FrameRendererTest, AnAreaThatIsSeenOnlyFromNearbyIsLeftOutFromAfar) {
   EXPECT_GT(At(kGreen).r, At(kGreen).g / 2);
 }
 
+TEST_F(FrameRendererTest, AnAreaShowsOnlyThroughItsSightAsTurnedAndFromTheSideThatItFaces) {
+  const auto seesGreen = [&] { return At(kGreen).r < At(kGreen).g / 2; };
+  std::vector<Area::Sight>& sees = room.Find("Room")->Get<Area>()->sees;
+  // A slab beside the green cube, edge on to the camera: turned, it reaches across in front of the cube.
+  sees = {{.area = "Loft", .center = {1.5f, 2, 5}, .size = {0.1f, 1, 4}}};
+  EXPECT_FALSE(seesGreen());
+  sees[0].yaw = 90;
+  EXPECT_TRUE(seesGreen());
+  sees[0].facing = {0, 0, 1};
+  EXPECT_FALSE(seesGreen());
+  sees[0].facing = {0, 0, -1};
+  EXPECT_TRUE(seesGreen());
+}
+
 TEST_F(FrameRendererTest, FollowsAnObjectsColourEmissionAndOpacity) {
   const glm::ivec3 plain = At(kRed);
   red.SetColor(kWhite.WithAlpha(0.4f));

@@ -126,8 +126,11 @@ local south_east = {
 
 local function quarter(name, dressing) return { name = name, C.Renderer { fixed = true }, dressing } end
 
--- The box through which the hall and the bridge see each other. It reaches as far out as the hall's own area.
-hall.BRIDGE_SIGHT = { center = { -10, storey.floor + 2.15, 5.7 }, size = { 6, 4.3, 7.2 } }
+-- The box through which the hall and the bridge see each other: the opening, through the wall and its frame.
+hall.BRIDGE_SIGHT = {
+  center = storey.point("NW", 0, hall.BRIDGE_DOORWAY.height / 2, -0.5),
+  size = { hall.BRIDGE_DOORWAY.width, hall.BRIDGE_DOORWAY.height, 3 }, yaw = plan.YAW.NW,
+}
 
 local function through_the_doorway(area) return tables.merge(hall.BRIDGE_SIGHT, { area = area }) end
 

@@ -6,9 +6,10 @@ local evening = require "scene.outside.evening"
 local frost = require "scene.outside.frost"
 local hall = require "scene.floor4.hall"
 local tables = require "lib.tables"
+local terrace = require "scene.roof.terrace"
 local tower = require "scene.outside.tower"
 
-local function nearby(name, sight) return tables.merge(sight, { area = name, within = 45 }) end
+local function nearby(name, sight) return tables.merge({ within = 45 }, sight, { area = name }) end
 
 local area = {
   name = "outside",
@@ -16,7 +17,7 @@ local area = {
     center = { 0, 40, 0 }, size = { 600, 200, 600 },
     sees = {
       nearby("floor4", hall.BRIDGE_SIGHT), nearby("cottage", cottage.DOORWAY),
-      nearby("roof", { center = { 0, tower.ROOF, 0 } }),
+      nearby("roof", terrace.SIGHTS[1]), nearby("roof", terrace.SIGHTS[2]),
     },
   }),
   C.Sky { glowYaw = 105, moonYaw = 70, moonElevation = 11.5, moonSize = 7 },

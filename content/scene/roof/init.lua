@@ -4,6 +4,7 @@ local evening = require "scene.outside.evening"
 local garden = require "scene.roof.garden"
 local pedestal = require "scene.roof.pedestal"
 local tables = require "lib.tables"
+local terrace = require "scene.roof.terrace"
 local tower = require "scene.outside.tower"
 
 -- What lies within the parapet is an area of its own, so that it is not drawn from afar.
@@ -13,7 +14,7 @@ local area = {
 }
 
 return {
-  objects = tables.join({ area, (require "scene.roof.terrace"), (require "scene.roof.ice_stairs") }, garden.objects),
+  objects = tables.join({ area, terrace.node, (require "scene.roof.ice_stairs") }, garden.objects),
   gimmicks = { pedestal.gimmick },
   room = { m_IceKaidanObj = "IceStairs" },
   takeables = { [31] = "Scroll" },

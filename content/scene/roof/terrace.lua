@@ -66,7 +66,18 @@ end
 
 local function obelisk(x) return at(x, -8.2, statues.obelisk { scheme = scheme, height = 4.6, detail = 0.6 }) end
 
-return {
+local terrace = {}
+
+-- From outside, what lies within the parapet shows only from above its top, or through the gate from the top
+-- of the stairs. From anywhere lower the parapet and the tower hide it.
+local TOP = HEIGHT + 0.75
+local ACROSS = 2 * (PARAPET + THICKNESS)
+terrace.SIGHTS = {
+  { center = { 0, FLOOR + TOP, 0 }, size = { ACROSS / vector.cos(30), 0.1, ACROSS }, facing = { 0, 1, 0 } },
+  { center = { 0, FLOOR + TOP / 2, PARAPET }, size = { 2 * GATE, TOP, THICKNESS + 0.2 }, within = 20 },
+}
+
+terrace.node = {
   name = "Roof", C.Renderer { fixed = true },
   C.Light { color = "#FFD8A0", strength = 1.6, reach = 3, offset = { -0.4, FLOOR + 3.6, 0 } },
   at(0, 0, paving.floor(scheme), 0),
@@ -82,3 +93,5 @@ return {
     at(5, 1.6, textiles.rug { scheme = scheme, radius = 1.7 }), at(5.9, 2.7, textiles.cushion {}, 20),
   },
 }
+
+return terrace

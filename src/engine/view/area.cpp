@@ -7,6 +7,8 @@ void Area::Sight::Describe(Description& d) {
   d.Setting(FIELD(center));
   d.Setting(FIELD(size));
   d.Setting(FIELD(within));
+  d.Setting(FIELD(facing));
+  d.Setting(FIELD(yaw));
 }
 
 void Area::Describe(Description& d) {
@@ -30,6 +32,21 @@ void Area::Describe(Description& d) {
 
 Bounds Area::WorldBox(Vec3 boxCenter, Vec3 boxSize) const {
   return Bounds{boxCenter - boxSize / 2.0f, boxCenter + boxSize / 2.0f}.Transformed(Self().WorldMatrix());
+}
+
+std::array<Vec3, 8> Area::CornersOf(const Sight& sight) const {
+  const Mat4 box = Self().WorldMatrix() * glm::translate(Mat4(1), sight.center) *
+                   glm::mat4_cast(FromEuler({0, sight.yaw, 0}));
+  std::array<Vec3, 8> corners = Bounds{-sight.size / 2.0f, sight.size / 2.0f}.Corners();
+  for (Vec3& corner : corners) corner = Vec3(box * Vec4(corner, 1));
+  return corners;
+}
+
+bool Area::FacesEye(const Sight& sight, Vec3 eye) const {
+  if (sight.facing == Vec3(0)) return true;
+  const Mat4& world = Self().WorldMatrix();
+  const Vec3 center(world * Vec4(sight.center, 1));
+  return glm::dot(eye - center, glm::mat3(world) * sight.facing) > 0;
 }
 
 float Area::Brightness(float burningLamps) const {

@@ -29,6 +29,9 @@ class Area : public Component {
     Vec3 center{0};
     Vec3 size{0};
     float within = 0;  ///< If above 0, it is not drawn from further away than this from `center`.
+    Vec3 facing{0};    ///< If not zero, it shows only to an eye on this side of `center`.
+    float yaw =
+        0;  ///< The box is turned by this many degrees about the vertical, like a doorway in a slanted wall.
 
     void Describe(Description& d);
   };
@@ -37,6 +40,10 @@ class Area : public Component {
 
   /// A box given relative to this object, in the world.
   Bounds WorldBox(Vec3 boxCenter, Vec3 boxSize) const;
+  /// The corners of a sight's box, in the world.
+  std::array<Vec3, 8> CornersOf(const Sight& sight) const;
+  /// Whether an eye in the world sees the sight's box from the side that it faces.
+  bool FacesEye(const Sight& sight, Vec3 eye) const;
   /// How much of its ambience shows while this many of its lamps burn.
   float Brightness(float burningLamps) const;
 

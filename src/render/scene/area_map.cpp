@@ -14,10 +14,13 @@ constexpr float kHeart = 0.6f;
 float Volume(const Bounds& box) { return box.Extent().x * box.Extent().y * box.Extent().z; }
 
 Rect WindowOf(const Area::Sight& sight, const Area& from, Vec3 eye, const Mat4& viewProjection) {
-  const Bounds opening = from.WorldBox(sight.center, sight.size);
+  const std::array<Vec3, 8> corners = from.CornersOf(sight);
+  Bounds opening;
+  for (const Vec3& corner : corners) opening.Add(corner);
   if (sight.within > 0 && glm::distance(eye, opening.Center()) > sight.within) return {};
+  if (!from.FacesEye(sight, eye)) return {};
   if (sight.size == Vec3(0)) return kWholeView;
-  return Frustum(viewProjection).Touches(opening) ? WindowOn(opening, viewProjection) : Rect{};
+  return Frustum(viewProjection).Touches(opening) ? WindowOn(corners, viewProjection) : Rect{};
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ bool Frustum::Touches(const Bounds& bounds) const {
   });
 }
 
-Rect WindowOn(const Bounds& box, const Mat4& viewProjection) {
+Rect WindowOn(std::span<const Vec3> corners, const Mat4& viewProjection) {
   Rect window{kWholeView.max, kWholeView.min};
-  for (const Vec3& corner : box.Corners()) {
+  for (const Vec3& corner : corners) {
     const Vec4 projected = viewProjection * Vec4(corner, 1);
     if (projected.w <= 0) return kWholeView;
     const Vec2 point = Vec2(projected) / projected.w;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/math/bounds.h"
 
@@ -22,7 +23,10 @@ class Frustum {
 };
 
 /// The window of the view that a box covers: all of it, if the box reaches past the eye.
-Rect WindowOn(const Bounds& box, const Mat4& viewProjection);
+Rect WindowOn(std::span<const Vec3> corners, const Mat4& viewProjection);
+inline Rect WindowOn(const Bounds& box, const Mat4& viewProjection) {
+  return WindowOn(box.Corners(), viewProjection);
+}
 
 /// The smallest rectangle around both. An empty one counts for nothing.
 Rect Union(const Rect& a, const Rect& b);

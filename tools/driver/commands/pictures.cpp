@@ -28,8 +28,13 @@ Json Stats(WindowlessGame& game, const Arguments&) {
   std::array<double, kTimedFrames> times{};
   std::ranges::generate(times, [&] { return DrawingMilliseconds(game); });
   std::ranges::sort(times);
-  return {
-      {"draw_calls", stats.drawCalls}, {"triangles", stats.triangles}, {"frame_ms", times[kTimedFrames / 2]}};
+  const DrawStats atRest = game.Draw();
+  const DrawStats redrawn = game.DrawShadowsAgain();
+  return {{"draw_calls", stats.drawCalls},
+          {"triangles", stats.triangles},
+          {"frame_ms", times[kTimedFrames / 2]},
+          {"at_rest", {{"draw_calls", atRest.drawCalls}, {"triangles", atRest.triangles}}},
+          {"shadows_drawn_again", {{"draw_calls", redrawn.drawCalls}, {"triangles", redrawn.triangles}}}};
 }
 
 }  // namespace tarnwick::driver
