@@ -46,20 +46,20 @@ Sampling TilingOf(const Bitmap& bitmap) { return {true, WrapAlong(bitmap, 0), Wr
 
 const Texture& PictureCache::Get(std::string_view name) {
   const Pictures::Held known = m_Sprites.Find(name);
-  return (known ? known : Keep(name, Read(name), false, m_Sprites))->texture;
+  return (known ? known : Keep(name, Prepare(name, false), m_Sprites))->texture;
 }
 
 std::shared_ptr<const PictureCache::Picture> PictureCache::GetTiled(std::string_view name) {
   const Pictures::Held known = m_Tiled.Find(name);
-  return known ? known : Keep(name, Read(name), true, m_Tiled);
+  return known ? known : Keep(name, Prepare(name, true), m_Tiled);
 }
 
 void PictureCache::LoadTiled(const std::set<std::string_view>& names) {
   std::vector<std::string_view> missing(names.begin(), names.end());
   std::erase_if(missing, [&](std::string_view name) { return m_Tiled.Find(name) != nullptr; });
-  std::vector<std::optional<Bitmap>> read(missing.size());
-  InParallel(missing.size(), [&](size_t i) { read[i] = Read(missing[i]); });
-  for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i], std::exchange(read[i], {}), true, m_Tiled);
+  std::vector<Prepared> prepared(missing.size());
+  InParallel(missing.size(), [&](size_t i) { prepared[i] = Prepare(missing[i], true); });
+  for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i], std::exchange(prepared[i], {}), m_Tiled);
 }
 
 void PictureCache::EndFrame() {
@@ -67,17 +67,20 @@ void PictureCache::EndFrame() {
   m_Tiled.EndFrame();
 }
 
-std::optional<Bitmap> PictureCache::Read(std::string_view name) const {
-  return name.empty() ? kWhitePixel : LoadPng(m_Folder / (std::string(name) + ".png"));
-}
-
-PictureCache::Pictures::Held PictureCache::Keep(std::string_view name, const std::optional<Bitmap>& read,
-                                                bool tiled, Pictures& in) {
-  if (!read) LogError("There is no picture \"{}\"", name);
+PictureCache::Prepared PictureCache::Prepare(std::string_view name, bool tiled) const {
+  const std::optional<Bitmap> read =
+      name.empty() ? kWhitePixel : LoadPng(m_Folder / (std::string(name) + ".png"));
   const Bitmap& bitmap = read ? *read : kWhitePixel;
   const Sampling sampling = tiled ? TilingOf(bitmap) : Sampling{.mipmaps = true};
-  const size_t bytesWithMipmaps = bitmap.pixels.size() * 4 / 3;
-  return in.Add(std::string(name), {Texture(bitmap, sampling), HasAlpha(bitmap)}, bytesWithMipmaps);
+  return {read.has_value(), LevelsOf(bitmap, sampling.mipmaps), sampling, HasAlpha(bitmap)};
+}
+
+PictureCache::Pictures::Held PictureCache::Keep(std::string_view name, const Prepared& prepared,
+                                                Pictures& in) {
+  if (!prepared.found) LogError("There is no picture \"{}\"", name);
+  const size_t bytesWithMipmaps = prepared.levels.levels.front().pixels.size() * 4 / 3;
+  return in.Add(std::string(name), {Texture(prepared.levels, prepared.sampling), prepared.hasAlpha},
+                bytesWithMipmaps);
 }
 
 }  // namespace tarnwick

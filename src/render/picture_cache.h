@@ -36,9 +36,16 @@ class PictureCache {
   static constexpr size_t kSpriteBytes = 10 << 20;
   static constexpr size_t kTiledBytes = 32 << 20;
 
-  std::optional<Bitmap> Read(std::string_view name) const;
-  static Pictures::Held Keep(std::string_view name, const std::optional<Bitmap>& read, bool tiled,
-                             Pictures& in);
+  /// Read and made ready for the graphics card, on any thread.
+  struct Prepared {
+    bool found = false;
+    TextureLevels levels;
+    Sampling sampling;
+    bool hasAlpha = false;
+  };
+
+  Prepared Prepare(std::string_view name, bool tiled) const;
+  static Pictures::Held Keep(std::string_view name, const Prepared& prepared, Pictures& in);
 
   std::filesystem::path m_Folder;
   Pictures m_Sprites{kSpriteBytes};

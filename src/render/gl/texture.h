@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/bitmap.h"
 #include "render/gl/gl_name.h"
 
@@ -12,10 +14,21 @@ struct Sampling {
   GLenum wrapDown = GL_CLAMP_TO_EDGE;
 };
 
+/// A picture made ready for the graphics card on any thread: alpha multiplied in, and each smaller copy down
+/// to a pixel made beforehand if it is to have them, since a software renderer makes them slowly.
+struct TextureLevels {
+  std::vector<Bitmap> levels;  ///< The picture itself first.
+};
+
+TextureLevels LevelsOf(const Bitmap& bitmap, bool mipmaps);
+
 /// A picture on the graphics card, with alpha multiplied in. (0, 0) is a bitmap's top left.
 class Texture {
  public:
-  explicit Texture(const Bitmap& bitmap, Sampling sampling = {});
+  explicit Texture(const Bitmap& bitmap, Sampling sampling = {})
+      : Texture(LevelsOf(bitmap, sampling.mipmaps), sampling) {}
+  /// The levels must have been made with the sampling's mipmaps.
+  Texture(const TextureLevels& levels, Sampling sampling);
   /// An empty one to draw into.
   Texture(Size size, GLenum format);
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "driver/commands.h"
 #include "platform/png.h"
@@ -9,9 +10,9 @@ namespace {
 
 constexpr size_t kTimedFrames = 9;
 
-double DrawingMilliseconds(WindowlessGame& game) {
+double Milliseconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
-  game.Draw();
+  work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -23,16 +24,18 @@ Json Shot(WindowlessGame& game, const Arguments& arguments) {
 }
 
 Json Stats(WindowlessGame& game, const Arguments&) {
-  // The first frame also loads what it needs, and so is not timed.
-  const DrawStats stats = game.Draw();
+  // The first frame also loads what it needs, and so is timed apart.
+  DrawStats stats;
+  const double firstMs = Milliseconds([&] { stats = game.Draw(); });
   std::array<double, kTimedFrames> times{};
-  std::ranges::generate(times, [&] { return DrawingMilliseconds(game); });
+  std::ranges::generate(times, [&] { return Milliseconds([&] { game.Draw(); }); });
   std::ranges::sort(times);
   const DrawStats atRest = game.Draw();
   const DrawStats redrawn = game.DrawShadowsAgain();
   return {{"draw_calls", stats.drawCalls},
           {"triangles", stats.triangles},
           {"frame_ms", times[kTimedFrames / 2]},
+          {"first_frame_ms", firstMs},
           {"at_rest", {{"draw_calls", atRest.drawCalls}, {"triangles", atRest.triangles}}},
           {"shadows_drawn_again", {{"draw_calls", redrawn.drawCalls}, {"triangles", redrawn.triangles}}}};
 }
