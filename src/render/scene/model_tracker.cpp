@@ -118,6 +118,15 @@ void ModelTracker::EndFrame() {
   m_Meshes.EndFrame();
 }
 
+void ModelTracker::Prepare(const Area* own, std::span<const Sighted> others) {
+  std::vector<Entry*> entries = m_ByArea[own];
+  for (const auto& [area, frustum] : others) {
+    std::ranges::copy_if(m_ByArea[area], std::back_inserter(entries),
+                         [&](const Entry* entry) { return frustum.Touches(entry->bounds); });
+  }
+  Prepare(entries);
+}
+
 void ModelTracker::Prepare(std::span<Entry* const> entries) {
   std::vector<Entry*> unloaded;
   std::ranges::copy_if(entries, std::back_inserter(unloaded),

@@ -27,8 +27,15 @@ class ModelTracker {
 
   /// Sorts the shown models of some layers into their areas.
   void Survey(World& world, uint32_t layerMask, const AreaMap& areas);
-  /// Gets all of an area ready, so that looking round in it has nothing left to load.
-  void Prepare(const Area* area) { Prepare(m_ByArea[area]); }
+  /// An area, as far as a view sees it.
+  struct Sighted {
+    const Area* area;
+    Frustum frustum;
+  };
+
+  /// Gets all of the eye's own area ready, so that looking round in it has nothing left to load, and what the
+  /// view sees of other areas: all at once, so that their pictures are read side by side.
+  void Prepare(const Area* own, std::span<const Sighted> others);
   /// They hold until the next survey. What is far is simplified down to about the size of a pixel.
   PartList PartsWithin(const Area* area, const Frustum& frustum, const Resolution& resolution = {});
   /// Lets go of the meshes and pictures that the frame did not want.

@@ -58,7 +58,10 @@ Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& t
   // What lies behind the bars is left out.
   for (AreaMap::Seen& area : seen) area.window = area.window.Intersection(shot.shown);
   m_Models.Survey(world, shot.view.layerMask, areas);
-  m_Models.Prepare(seen.front().area);
+  std::vector<ModelTracker::Sighted> others;
+  for (const auto& [area, window] : seen | std::views::drop(1))
+    others.push_back({area, Frustum(shot.ViewProjection(), window)});
+  m_Models.Prepare(seen.front().area, others);
 
   StartSolidDrawing();
   const std::vector<LitArea> lit = LightAreas(camera, shot, areas, seen);
