@@ -83,6 +83,13 @@ TEST_F(FrameRendererTest, AnAreaShowsOnlyThroughItsSightAsTurnedAndFromTheSideTh
   EXPECT_FALSE(seesGreen());
   sees[0].facing = {0, 0, -1};
   EXPECT_TRUE(seesGreen());
+  // A door shuts it while it is turned as it was made, and opens it as it swings.
+  Object& door = stage.GetWorld().CreateObject("Door");
+  door.SetParent(&room);
+  sees[0].shutBy = "Door";
+  EXPECT_FALSE(seesGreen());
+  door.SetLocalEuler({0, 90, 0});
+  EXPECT_TRUE(seesGreen());
 }
 
 TEST_F(FrameRendererTest, FollowsAnObjectsColourEmissionAndOpacity) {

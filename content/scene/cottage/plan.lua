@@ -43,8 +43,11 @@ plan.OUTLINE = tables.map(CORNERS, function(corner) return { corner[2], corner[3
 
 function plan.on_floor(x, z, node, yaw) return place.at({ x, plan.FLOOR, z }, node, yaw) end
 
--- The boxes through which inside and outside see each other.
-plan.DOORWAY = { center = plan.walls.door.point(0, 1.65, -0.2), size = { 2.2, 3.5, 2.1 } }
+-- The boxes through which inside and outside see each other. The door shuts the doorway until it opens.
+plan.DOORWAY = {
+  center = plan.walls.door.point(0, 1.65, -0.2), size = { 2.2, 3.5, 2.1 },
+  shutBy = "ShikakeObj/ShikakeMahoBeya/quor_maho_door",
+}
 plan.WINDOW_BAY = { center = plan.walls.window.point(0, 2.4, -0.2), size = { 3, 4.9, 0.6 } }
 
 return plan

@@ -9,6 +9,8 @@ void Area::Sight::Describe(Description& d) {
   d.Setting(FIELD(within));
   d.Setting(FIELD(facing));
   d.Setting(FIELD(yaw));
+  d.Setting(FIELD(shutBy));
+  d.Setting(FIELD(shutAt));
 }
 
 void Area::Describe(Description& d) {
@@ -47,6 +49,15 @@ bool Area::FacesEye(const Sight& sight, Vec3 eye) const {
   const Mat4& world = Self().WorldMatrix();
   const Vec3 center(world * Vec4(sight.center, 1));
   return glm::dot(eye - center, glm::mat3(world) * sight.facing) > 0;
+}
+
+bool Area::IsOpen(const Sight& sight) const {
+  if (sight.shutBy.empty()) return true;
+  const Ref<Object> parent = Self().Parent();
+  const Ref<Object> shutter = parent ? parent->TryFind(sight.shutBy) : Ref<Object>();
+  constexpr float kLeeway = 0.9999f;  // About a degree.
+  return !shutter || !shutter->IsActive() ||
+         std::abs(glm::dot(shutter->LocalPose().rotation, FromEuler(sight.shutAt))) < kLeeway;
 }
 
 float Area::Brightness(float burningLamps) const {

@@ -23,15 +23,18 @@ struct Ambience {
 /// holds them, and a camera draws only its own area and those seen from there.
 class Area : public Component {
  public:
-  /// Another area, by its object's name. With a size, it shows only through that box.
+  /// Another area, by its object's name. With a size, it shows only through that box, which is turned by
+  /// `yaw` degrees about the vertical, like a doorway in a slanted wall.
   struct Sight {
     std::string area;
     Vec3 center{0};
     Vec3 size{0};
+    float yaw = 0;
     float within = 0;  ///< If above 0, it is not drawn from further away than this from `center`.
     Vec3 facing{0};    ///< If not zero, it shows only to an eye on this side of `center`.
-    float yaw =
-        0;  ///< The box is turned by this many degrees about the vertical, like a doorway in a slanted wall.
+    /// An object beside this one, such as a door, that closes the box while it is turned by `shutAt` degrees.
+    std::string shutBy;
+    Vec3 shutAt{0};
 
     void Describe(Description& d);
   };
@@ -44,6 +47,8 @@ class Area : public Component {
   std::array<Vec3, 8> CornersOf(const Sight& sight) const;
   /// Whether an eye in the world sees the sight's box from the side that it faces.
   bool FacesEye(const Sight& sight, Vec3 eye) const;
+  /// Whether nothing closes the sight's box.
+  bool IsOpen(const Sight& sight) const;
   /// How much of its ambience shows while this many of its lamps burn.
   float Brightness(float burningLamps) const;
 

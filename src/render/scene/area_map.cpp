@@ -18,7 +18,7 @@ Rect WindowOf(const Area::Sight& sight, const Area& from, Vec3 eye, const Mat4& 
   Bounds opening;
   for (const Vec3& corner : corners) opening.Add(corner);
   if (sight.within > 0 && glm::distance(eye, opening.Center()) > sight.within) return {};
-  if (!from.FacesEye(sight, eye)) return {};
+  if (!from.FacesEye(sight, eye) || !from.IsOpen(sight)) return {};
   if (sight.size == Vec3(0)) return kWholeView;
   return Frustum(viewProjection).Touches(opening) ? WindowOn(corners, viewProjection) : Rect{};
 }
