@@ -46,7 +46,7 @@ void ShadowMap::Update(const Mat4& framing, const PartList& casters, Program& de
   depthOnly.Set("uViewProjection", framing);
   std::array<PartList, 2> byRest;
   for (const DrawnPart* caster : casters) {
-    if (!m_Footprints[caster->stamp].Intersection(patch).IsEmpty())
+    if (!m_Footprints[caster->stamp].texels.Intersection(patch).IsEmpty())
       byRest[caster->restless].push_back(caster);
   }
   for (const PartList& parts : byRest) {
@@ -54,19 +54,25 @@ void ShadowMap::Update(const Mat4& framing, const PartList& casters, Program& de
   }
 }
 
+// The casters are many and mostly the same from frame to frame, so the footprints are kept and only marked.
 Rect ShadowMap::TakeChanges(const Mat4& framing, const PartList& casters) {
-  const bool reframed = std::exchange(m_Framing, framing) != framing;
-  Footprints before = std::exchange(m_Footprints, {});
-  if (reframed) before = {{0, m_Target.Whole()}};
   Rect changed;
-  for (const DrawnPart* caster : casters) {
-    if (auto same = before.extract(caster->stamp)) {
-      m_Footprints.insert(std::move(same));
-    } else {
-      changed = Union(changed, m_Footprints[caster->stamp] = ToTexels(WindowOn(caster->bounds, framing)));
-    }
+  if (std::exchange(m_Framing, framing) != framing) {
+    m_Footprints.clear();
+    changed = m_Target.Whole();
   }
-  for (const auto& [stamp, gone] : before) changed = Union(changed, gone);
+  const uint64_t update = ++m_Updates;
+  for (const DrawnPart* caster : casters) {
+    auto [footprint, isNew] = m_Footprints.try_emplace(caster->stamp);
+    if (isNew)
+      changed = Union(changed, footprint->second.texels = ToTexels(WindowOn(caster->bounds, framing)));
+    footprint->second.update = update;
+  }
+  std::erase_if(m_Footprints, [&](const auto& entry) {
+    const bool gone = entry.second.update != update;
+    if (gone) changed = Union(changed, entry.second.texels);
+    return gone;
+  });
   return changed;
 }
 

@@ -25,14 +25,20 @@ class ShadowMap {
   void Forget() { m_Framing = Mat4(0); }
 
  private:
-  using Footprints = std::unordered_map<uint64_t, Rect>;
+  /// Where a caster lies in the map, and the last update that it was among the casters.
+  struct Footprint {
+    Rect texels;
+    uint64_t update = 0;
+  };
+  using Footprints = std::unordered_map<uint64_t, Footprint>;
 
   Rect TakeChanges(const Mat4& framing, const PartList& casters);
   void Clear(Rect patch);
 
   TextureTarget m_Target;
   Mat4 m_Framing{0};
-  Footprints m_Footprints;  ///< Where each caster lies in the map, by its stamp.
+  Footprints m_Footprints;  ///< By the casters' stamps.
+  uint64_t m_Updates = 0;
 };
 
 }  // namespace tarnwick
