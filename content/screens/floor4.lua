@@ -69,7 +69,7 @@ local function open_drawer(index, contents)
   local tag = furnishings.DRAWER_TAGS[index]
   return {
     view = view {
-      at = vector.add(furnishings.CABINET, { -0.3, 0.7 - index * 0.2, -0.17 }), width = 2.7, yaw = 60, pitch = 48,
+      at = vector.add(furnishings.CABINET, { -0.3, 0.6 - index * 0.2, -0.17 }), width = 2.9, yaw = 60, pitch = 40,
     },
     back = 202, on_start = message.tagged(tag, "OpenHikidashi"), on_leave = message.tagged(tag, "CloseHikidashi"),
     contents,
