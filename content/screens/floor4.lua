@@ -102,7 +102,7 @@ return screen.set {
     view = DOOR_VIEW, glide = 1.6, cinema = true, on_arrive = message.gimmick("ShikakeIceWall", "TokasuIceWall4F"),
   },
   [105] = {
-    view = view { at = furnishings.GRAFFITI, width = 2.5, yaw = 240, pitch = 10 }, back = 100,
+    view = view { at = vector.add(furnishings.GRAFFITI, { 0, -0.5, 0 }), width = 2.7, yaw = 240, pitch = 10 }, back = 100,
     tap.take { item = 20, event = 73, cover = "Pot20" },
   },
 
