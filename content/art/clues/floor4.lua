@@ -10,10 +10,11 @@ local circle, line, path, rect = svg.circle, svg.line, svg.path, svg.rect
 local INK, scheme = palette.ink, palette.schemes.floor4
 local LEVEL_LINE = "#2B8F8C"
 
--- Radius 44: six rays, of which the one at `stop` is marked.
+-- Radius 44: six rays, of which the one at `stop` is marked. The others stay short and pale, so that the way it
+-- points reads from across the room.
 local function ray_disc(stop)
-  local ray = path("M-4 -12L0 -34L4 -12Z", "#C9A66A")
-  local marked = path("M-11 -6L0 -42L11 -6Z", svg.inked("#C42A1C", "#5A1410", 1.5))
+  local ray = path("M-3 -14L0 -28L3 -14Z", "#DCC9A0")
+  local marked = path("M-13 -3L0 -43L13 -3Z", svg.inked("#C42A1C", "#5A1410", 1.5))
   return {
     circle(0, 0, 44, svg.inked(palette.white, INK, 2)), circle(0, 0, 40.5, svg.stroke(palette.gold, 5)),
     svg.ring(6, ray), svg.at(0, 0, marked, 1, stop * 60), circle(0, 0, 10, svg.inked(palette.gold, INK, 1.5)),
