@@ -23,7 +23,8 @@ float YawOf(const View& view) {
 
 }  // namespace
 
-Lighting::Lighting(const Area* area, const View& view, const Attention& attention, Lamps::Burning lamps)
+Lighting::Lighting(const Area* area, const View& view, const Attention& attention, Lamps::Burning lamps,
+                   int shadowTexels)
     : m_Ambience(area ? area->ambience : kStudio),
       m_Lamps(std::move(lamps)),
       m_Brightness(area ? area->Brightness(m_Lamps.count) : 1),
@@ -32,7 +33,8 @@ Lighting::Lighting(const Area* area, const View& view, const Attention& attentio
       m_PoolCenter(attention.Center()),
       m_PoolRadius(attention.Radius()),
       m_ShadowRadius(m_PoolRadius * 1.1f + 2),
-      m_ShadowFraming(ShadowMap::Framing(m_TowardsKey, m_PoolCenter, m_ShadowRadius)) {}
+      m_ShadowLift(m_ShadowRadius * 0.003f * ShadowMap::kAroundEye / static_cast<float>(shadowTexels)),
+      m_ShadowFraming(ShadowMap::Framing(m_TowardsKey, m_PoolCenter, m_ShadowRadius, shadowTexels)) {}
 
 void Lighting::SetUniforms(Program& program) const {
   program.Set("uSky", Linear(m_Ambience.sky) * m_Brightness);
@@ -44,7 +46,7 @@ void Lighting::SetUniforms(Program& program) const {
   program.Set("uPool", Vec3(m_PoolRadius * 0.55f, m_PoolRadius + 3.5f, m_Ambience.keyBeyondPool));
   program.Set("uHaze", Vec4(Linear(m_Ambience.haze), IsHazy() ? 1 / m_Ambience.hazeDistance : 0));
   program.Set("uShadowFraming", m_ShadowFraming);
-  program.Set("uShadowLift", m_ShadowRadius * 0.003f);
+  program.Set("uShadowLift", m_ShadowLift);
   program.Set("uLampCount", static_cast<int>(m_Lamps.places.size()));
   program.Set("uLampPlaces", m_Lamps.places);
   program.Set("uLampColors", m_Lamps.colors);

@@ -9,7 +9,9 @@ namespace tarnwick {
 /// The light of one area, or of the studio, for one view.
 class Lighting {
  public:
-  Lighting(const Area* area, const View& view, const Attention& attention, Lamps::Burning lamps);
+  /// With a shadow map of so many texels along each side.
+  Lighting(const Area* area, const View& view, const Attention& attention, Lamps::Burning lamps,
+           int shadowTexels);
 
   const Mat4& ShadowFraming() const { return m_ShadowFraming; }
   bool IsHazy() const { return m_Ambience.hazeDistance > 0; }
@@ -23,6 +25,7 @@ class Lighting {
   Vec3 m_PoolCenter;
   float m_PoolRadius;
   float m_ShadowRadius;
+  float m_ShadowLift;  ///< A few texels.
   Mat4 m_ShadowFraming;
 };
 

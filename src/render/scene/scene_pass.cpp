@@ -45,6 +45,13 @@ const Sky* SkyOf(std::span<const AreaMap::Seen> seen) {
   return nullptr;
 }
 
+/// An area's map, made anew when the area comes to need another size.
+ShadowMap& MapOfSize(std::map<const Area*, ShadowMap>& maps, const Area* area, int size) {
+  auto found = maps.find(area);
+  if (found != maps.end() && found->second.Texels() != size) found = (maps.erase(found), maps.end());
+  return found != maps.end() ? found->second : maps.try_emplace(area, size).first->second;
+}
+
 Resolution ResolutionOf(const View& view) {
   return {view.eye, 2 / (view.projection[1][1] * view.viewport.Extent().y)};
 }
@@ -95,9 +102,10 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   for (size_t i = 0; i < seen.size(); ++i) {
     if (parts[i].empty()) continue;
     const Area* area = seen[i].area;
-    Lighting lighting(area, shot.view, attention, m_Lamps.In(area, areas, attention.Center()));
-    UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot.view), parts[i], shadows[area]);
-    lit.push_back({std::move(parts[i]), std::move(lighting), shadows[area].Depths()});
+    ShadowMap& map = MapOfSize(shadows, area, i == 0 ? ShadowMap::kAroundEye : ShadowMap::kBeyond);
+    Lighting lighting(area, shot.view, attention, m_Lamps.In(area, areas, attention.Center()), map.Texels());
+    UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot.view), parts[i], map);
+    lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths()});
   }
   return lit;
 }
@@ -106,7 +114,7 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
 // lifted off their surfaces by a few texels, so what is drawn finer does not shade itself.
 void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
                               const PartList& seen, ShadowMap& shadows) {
-  resolution.leastCell = ShadowMap::TexelSize(framing);
+  resolution.leastCell = shadows.TexelSize(framing);
   PartList casters = m_Models.PartsWithin(area, Frustum(framing, WindowOnAll(seen, framing)), resolution);
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);

@@ -7,16 +7,11 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kSize = 2048;
 constexpr float kLeastReach = 14;
-
-Rect ToTexels(Rect window) {
-  return {glm::floor((window.min + 1.0f) * (kSize / 2.0f)), glm::ceil((window.max + 1.0f) * (kSize / 2.0f))};
-}
 
 }  // namespace
 
-ShadowMap::ShadowMap() : m_Target(Size(kSize), GL_DEPTH_COMPONENT16) {
+ShadowMap::ShadowMap(int size) : m_Size(size), m_Target(Size(size), GL_DEPTH_COMPONENT16) {
   Depths().Bind();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   m_Target.Use(m_Target.Whole());
@@ -26,16 +21,23 @@ ShadowMap::ShadowMap() : m_Target(Size(kSize), GL_DEPTH_COMPONENT16) {
 
 // The size changes in steps and the middle moves by whole texels, so that edges do not crawl as the camera
 // moves.
-Mat4 ShadowMap::Framing(Vec3 towardsLight, Vec3 center, float radius) {
+Mat4 ShadowMap::Framing(Vec3 towardsLight, Vec3 center, float radius, int size) {
   const float half = std::exp2(std::ceil(std::log2(radius) * 3) / 3);
-  const float texel = 2 * half / kSize;
+  const float texel = 2 * half / static_cast<float>(size);
   const float reach = kLeastReach + 2 * half;
   const Mat4 turn = glm::lookAt(Vec3(0), -towardsLight, kUp);
   const Vec3 middle = glm::round(TransformPoint(turn, center) / texel) * texel;
   return glm::ortho(-half, half, -half, half, -reach, reach) * glm::translate(Mat4(1), -middle) * turn;
 }
 
-float ShadowMap::TexelSize(const Mat4& framing) { return 2 / (framing[0][0] * kSize); }
+float ShadowMap::TexelSize(const Mat4& framing) const {
+  return 2 / (framing[0][0] * static_cast<float>(m_Size));
+}
+
+Rect ShadowMap::ToTexels(Rect window) const {
+  const float half = static_cast<float>(m_Size) / 2;
+  return {glm::floor((window.min + 1.0f) * half), glm::ceil((window.max + 1.0f) * half)};
+}
 
 void ShadowMap::Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
                        DrawStats& stats) {
@@ -81,7 +83,7 @@ void ShadowMap::Clear(Rect patch) {
   m_Target.Use(m_Target.Whole());
   if (patch != m_Target.Whole()) ClipTo(patch);
   glClear(GL_DEPTH_BUFFER_BIT);
-  ClipTo(patch.Intersection({Vec2(2), Vec2(kSize - 2)}));
+  ClipTo(patch.Intersection({Vec2(2), Vec2(static_cast<float>(m_Size - 2))}));
 }
 
 }  // namespace tarnwick

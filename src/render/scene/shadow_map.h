@@ -11,12 +11,18 @@ namespace tarnwick {
 /// The depths of things as a key light sees them. Only the patch in which something changed is drawn again.
 class ShadowMap {
  public:
-  ShadowMap();
+  /// Texels along each side: of the eye's own area, and of an area that it sees through an opening, which is
+  /// further away and smaller in the view.
+  static constexpr int kAroundEye = 2048;
+  static constexpr int kBeyond = 1024;
 
-  /// From the world to the map of a light that shines from a direction on a ball.
-  static Mat4 Framing(Vec3 towardsLight, Vec3 center, float radius);
+  explicit ShadowMap(int size);
+
+  /// From the world to a map of so many texels of a light that shines from a direction on a ball.
+  static Mat4 Framing(Vec3 towardsLight, Vec3 center, float radius, int size);
   /// The width of what a texel of the map holds.
-  static float TexelSize(const Mat4& framing);
+  float TexelSize(const Mat4& framing) const;
+  int Texels() const { return m_Size; }
 
   void Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
               DrawStats& stats);
@@ -33,8 +39,10 @@ class ShadowMap {
   using Footprints = std::unordered_map<uint64_t, Footprint>;
 
   Rect TakeChanges(const Mat4& framing, const PartList& casters);
+  Rect ToTexels(Rect window) const;
   void Clear(Rect patch);
 
+  int m_Size;
   TextureTarget m_Target;
   Mat4 m_Framing{0};
   Footprints m_Footprints;  ///< By the casters' stamps.
