@@ -8,6 +8,8 @@
 namespace tarnwick {
 namespace {
 
+constexpr float kCasterCoarseness = 2;
+
 /// Space is left-handed, so the outside of a triangle winds clockwise on the screen.
 void StartSolidDrawing() {
   glDisable(GL_BLEND);
@@ -110,11 +112,13 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   return lit;
 }
 
-// A caster is as coarse as it looks from the eye, or as a texel of the map, whichever is coarser. Shadows are
-// lifted off their surfaces by a few texels, so what is drawn finer does not shade itself.
+// A caster is twice as coarse as it looks from the eye, since a softened shadow shows less than the thing, or
+// as a texel of the map, whichever is coarser. Shadows are lifted off their surfaces by a few texels, so what
+// is drawn finer does not shade itself.
 void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
                               const PartList& seen, ShadowMap& shadows) {
   resolution.leastCell = shadows.TexelSize(framing);
+  resolution.pixelAtOne *= kCasterCoarseness;
   PartList casters = m_Models.PartsWithin(area, Frustum(framing, WindowOnAll(seen, framing)), resolution);
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);
