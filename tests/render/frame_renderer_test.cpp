@@ -19,7 +19,7 @@ constexpr char kRoom[] = R"((function()
   end
   local function area(name, center, size) return { name = name, { class = "Area", center = center, size = size } } end
   return {
-    area("Room", 0, 30), area("Loft", { 0, 2, 5 }, 1.5),
+    area("Room", 0, 30), area("Loft", { 0, 2, 5 }, 1.5), area("Hall", { 0, -4, 5 }, 1),
     cube("Wall", "#FFFFFF", { 0, 0, 8 }, { 12, 12, 1 }), cube("Red", "#FF0000", { 2, 0, 5 }),
     cube("Green", "#00FF00", { 0, 2, 5 }),
     { name = "Lamp", active = false, pos = { 0, 0, 5 }, { class = "Light", color = "#0000FF", strength = 60 } },
@@ -90,6 +90,16 @@ TEST_F(FrameRendererTest, AnAreaShowsOnlyThroughItsSightAsTurnedAndFromTheSideTh
   EXPECT_FALSE(seesGreen());
   door.SetLocalEuler({0, 90, 0});
   EXPECT_TRUE(seesGreen());
+}
+
+TEST_F(FrameRendererTest, AnAreaSeenBeyondAnotherShowsOnlyWhereBothWindowsMeet) {
+  const auto seesGreen = [&] { return At(kGreen).r < At(kGreen).g / 2; };
+  room.Find("Room")->Get<Area>()->sees = {{.area = "Hall", .center = kGreen, .size = Vec3(1)}};
+  std::vector<Area::Sight>& beyond = room.Find("Hall")->Get<Area>()->sees;
+  beyond = {{.area = "Loft", .center = kGreen, .size = Vec3(1)}};
+  EXPECT_TRUE(seesGreen());
+  beyond[0].center = kRed;
+  EXPECT_FALSE(seesGreen());
 }
 
 TEST_F(FrameRendererTest, FollowsAnObjectsColourEmissionAndOpacity) {

@@ -1,6 +1,5 @@
 -- The entrance hall's shell and dressing: everything on 4F that plays no part in a puzzle.
 local C = require "lib.component"
-local cottage = require "scene.cottage.plan"
 local emblems = require "models.props.emblems"
 local fire = require "models.props.fire"
 local flame = require "models.effects.flame"
@@ -135,9 +134,8 @@ hall.BRIDGE_SIGHT = {
 
 local function through_the_doorway(area) return tables.merge(hall.BRIDGE_SIGHT, { area = area }) end
 
--- The cottage's own door shuts it from the hall too.
-local cottage_beyond = tables.merge(through_the_doorway "cottage", { shutBy = cottage.DOORWAY.shutBy })
-hall.area = storey.area { sees = { through_the_doorway "outside", cottage_beyond } }
+-- The cottage shows beyond, through the outside's sight of it.
+hall.area = storey.area { sees = { through_the_doorway "outside" } }
 
 hall.scenery = {
   name = "Hall4F",

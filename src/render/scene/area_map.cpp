@@ -41,16 +41,30 @@ const Area* AreaMap::Holding(const Bounds& box) const {
   return m_SmallestFirst.empty() ? nullptr : m_SmallestFirst.back().area;
 }
 
+// An area that is seen shows what it sees in turn, through both windows: the cottage, seen from the hall
+// across the bridge, only through its own doorway. Windows only grow, so this ends.
 std::vector<AreaMap::Seen> AreaMap::SeenFrom(Vec3 eye, const Mat4& viewProjection) const {
   const Area* own = Holding(eye);
   std::vector<Seen> seen{{own, kWholeView}};
   if (!own) return seen;
-  for (const Area::Sight& sight : own->sees) {
-    const Seen other{Named(sight.area), WindowOf(sight, *own, eye, viewProjection)};
-    if (!other.area || other.window.IsEmpty()) continue;
-    const auto known = std::ranges::find(seen, other.area, &Seen::area);
-    Seen& entry = known != seen.end() ? *known : seen.emplace_back(other);
-    entry.window = Union(entry.window, other.window);
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t i = 0; i < seen.size(); ++i) {
+      const Seen from = seen[i];
+      for (const Area::Sight& sight : from.area->sees) {
+        const Area* area = Named(sight.area);
+        const Rect window = WindowOf(sight, *from.area, eye, viewProjection).Intersection(from.window);
+        if (!area || window.IsEmpty()) continue;
+        const auto known = std::ranges::find(seen, area, &Seen::area);
+        if (known == seen.end()) {
+          seen.push_back({area, window});
+          grew = true;
+        } else if (const Rect joined = Union(known->window, window); joined != known->window) {
+          known->window = joined;
+          grew = true;
+        }
+      }
+    }
   }
   return seen;
 }

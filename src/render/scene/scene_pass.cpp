@@ -20,16 +20,23 @@ void StartSolidDrawing() {
   glFrontFace(GL_CW);
 }
 
+/// Draws only within a window of the view, and what the bars leave of it. A software renderer pays for every
+/// pixel that a triangle covers, even where the depth hides it, so an area seen through a doorway is drawn
+/// only there. A pixel is added round it, since the window's edges are rounded.
+void ClipToWindow(const Shot& shot, Rect window) {
+  const Rect shown = window.Intersection(shot.shown);
+  const Vec2 toPixels = shot.view.viewport.Extent() / 2.0f;
+  ClipTo({shot.view.viewport.min + (shown.min + 1.0f) * toPixels - 1.0f,
+          shot.view.viewport.min + (shown.max + 1.0f) * toPixels + 1.0f});
+}
+
 // All is cleared, so that the soft background finds no old pixels under the bars, but only what shows is
 // drawn.
 void Clear(const MultisampleTarget& target, const Shot& shot, Color background) {
   target.Use(shot.view.viewport);
   glClearColor(background.r, background.g, background.b, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (shot.shown == kWholeView) return;
-  const Vec2 toPixels = shot.view.viewport.Extent() / 2.0f;
-  ClipTo({shot.view.viewport.min + (shot.shown.min + 1.0f) * toPixels,
-          shot.view.viewport.min + (shot.shown.max + 1.0f) * toPixels});
+  ClipToWindow(shot, kWholeView);
 }
 
 /// Shadows that fall outside it fall on nothing that is seen.
@@ -76,7 +83,11 @@ Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& t
   const std::vector<LitArea> lit = LightAreas(camera, shot, areas, seen);
   shot.alphaByDepth = shot.isOverlay ? Vec2(0, 1) : m_Cameras[&camera].attention.SoftnessByDepth();
   Clear(target, shot, camera.background.value_or(kBlack));
-  for (const LitArea& area : lit) m_Surfaces.DrawSolid(shot, area);
+  for (const LitArea& area : lit) {
+    ClipToWindow(shot, area.window);
+    m_Surfaces.DrawSolid(shot, area);
+  }
+  ClipToWindow(shot, kWholeView);
   if (const Sky* sky = SkyOf(seen)) m_Covers.DrawSky(*sky, shot);
   DrawBlended(world, shot, lit);
   glDisable(GL_DEPTH_TEST);
@@ -107,7 +118,7 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     ShadowMap& map = MapOfSize(shadows, area, i == 0 ? ShadowMap::kAroundEye : ShadowMap::kBeyond);
     Lighting lighting(area, shot.view, attention, m_Lamps.In(area, areas, attention.Center()), map.Texels());
     UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot.view), parts[i], map);
-    lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths()});
+    lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths(), seen[i].window});
   }
   return lit;
 }
@@ -135,7 +146,11 @@ void ScenePass::DrawBlended(World& world, const Shot& shot, std::span<const LitA
   glEnable(GL_CULL_FACE);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (!shot.isOverlay) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  for (const LitArea& area : std::views::reverse(areas)) m_Surfaces.DrawBlended(shot, area);
+  for (const LitArea& area : std::views::reverse(areas)) {
+    ClipToWindow(shot, area.window);
+    m_Surfaces.DrawBlended(shot, area);
+  }
+  ClipToWindow(shot, kWholeView);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, cover, GL_ONE_MINUS_SRC_ALPHA);

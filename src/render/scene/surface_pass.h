@@ -14,6 +14,7 @@ struct LitArea {
   PartList parts;
   Lighting lighting;
   const Texture& shadows;
+  Rect window;  ///< The part of the view in which it shows.
 };
 
 /// Draws the parts of models, with one call for all that share a shader and a picture.
