@@ -47,12 +47,18 @@ end
 
 local function lotus(x, y, scale) return svg.at(x, y, motifs.lotus(palette.teal, palette.lapis), scale) end
 
--- A frontispiece, and a curled corner that asks to be turned.
+-- A corner of the page curled up, which asks to be turned: at the bottom right, or (`side` -1) the bottom left.
+local function curl(side, scale)
+  return svg.at(PAGE + side * PAGE, HEIGHT, {
+    svg.path("M0 -64L-64 0H0Z", "#C8A870"),
+    svg.path("M0 -64L-64 0Q-52 -34 -58 -58Q-30 -52 0 -64Z", svg.inked("#FFF8EE", "#B08A5A", 2)),
+  }, { side * scale, scale })
+end
+
+-- A frontispiece.
 local title = {
   svg.at(PAGE / 2, 330, motifs.palm(palette.green, palette.clay), 1.6), lotus(PAGE * 1.5, 215, 2),
-  svg.line("M342 258h156M354 284h132M366 310h108", "#B08A5A", 6),
-  svg.path("M560 336L496 400H560Z", "#C8A870"),
-  svg.path("M560 336L496 400Q508 366 502 342Q530 348 560 336Z", svg.inked("#FFF8EE", "#B08A5A", 2)),
+  svg.line("M342 258h156M354 284h132M366 310h108", "#B08A5A", 6), curl(1, 1),
 }
 
 local cover = svg.picture(PAGE, HEIGHT, {
@@ -68,8 +74,11 @@ return {
   pictures = {
     ["items/book/cover"] = cover,
     ["items/book/0"] = spread(palette.teal, title),
-    ["items/book/1"] = spread(palette.green, key(answers.LETTER_KEY, palette.lapis, 86)),
-    ["items/book/2"] = spread(palette.lapis, { key(answers.CREATURE_KEY, palette.red, 69), facing(-1), facing(1) }),
-    ["items/book/3"] = spread(palette.red, key(answers.DIGIT_KEY, "#1F5F5C", 86)),
+    ["items/book/1"] = spread(palette.green, { key(answers.LETTER_KEY, palette.lapis, 86), curl(1, 0.8) }),
+    ["items/book/2"] = spread(palette.lapis, {
+      key(answers.CREATURE_KEY, palette.red, 69), facing(-1), facing(1), curl(1, 0.5),
+    }),
+    -- The last spread turns back.
+    ["items/book/3"] = spread(palette.red, { key(answers.DIGIT_KEY, "#1F5F5C", 86), curl(-1, 0.8) }),
   },
 }
