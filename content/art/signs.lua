@@ -56,8 +56,9 @@ end
 function drawings.fish(ink, paper)
   return {
     path("M46 0C30 -28 -6 -28 -26 -5L-45 -22Q-38 0 -45 22L-26 5C-6 28 30 28 46 0Z", ink),
-    path("M18 -18Q2 -40 -18 -32L-10 -14ZM10 18L-8 34L-8 14Z", ink), circle(30, -4, 3.8, paper),
-    line("M20 -13Q12 0 20 13M5 -9Q-1 0 5 9M-8 -6Q-12 0 -8 6", paper, 2.8),
+    -- A big eye, so that the way it faces reads at a glance.
+    path("M18 -18Q2 -40 -18 -32L-10 -14ZM10 18L-8 34L-8 14Z", ink), circle(29, -4, 7, paper), circle(31, -4, 3.5, ink),
+    line("M16 -13Q8 0 16 13M3 -9Q-3 0 3 9M-9 -6Q-13 0 -9 6", paper, 2.8),
   }
 end
 
