@@ -18,13 +18,27 @@ bool Frustum::Touches(const Bounds& bounds) const {
   });
 }
 
+// Where the box reaches behind the eye, the part in front ends where its edges cross the eye's plane; those
+// points lie far out to the side on which the box goes on.
 Rect WindowOn(std::span<const Vec3> corners, const Mat4& viewProjection) {
+  constexpr float kInFront = 1e-4f;
+  std::array<Vec4, 8> projected;
+  std::ranges::transform(corners, projected.begin(),
+                         [&](const Vec3& corner) { return viewProjection * Vec4(corner, 1); });
   Rect window{kWholeView.max, kWholeView.min};
-  for (const Vec3& corner : corners) {
-    const Vec4 projected = viewProjection * Vec4(corner, 1);
-    if (projected.w <= 0) return kWholeView;
-    const Vec2 point = Vec2(projected) / projected.w;
-    window = {glm::min(window.min, point), glm::max(window.max, point)};
+  const auto add = [&](const Vec4& point) {
+    const Vec2 seen = Vec2(point) / point.w;
+    window = {glm::min(window.min, seen), glm::max(window.max, seen)};
+  };
+  for (size_t corner = 0; corner < projected.size(); ++corner) {
+    const Vec4& here = projected[corner];
+    if (here.w > kInFront) add(here);
+    // Along each axis in turn, as the corners are numbered by their bits.
+    for (size_t axis = 1; axis < projected.size(); axis <<= 1) {
+      const Vec4& there = projected[corner | axis];
+      if ((corner & axis) != 0 || (here.w > kInFront) == (there.w > kInFront)) continue;
+      add(glm::mix(here, there, (kInFront - here.w) / (there.w - here.w)));
+    }
   }
   return window.Intersection(kWholeView);
 }

@@ -22,7 +22,7 @@ class Frustum {
   std::array<Vec4, 5> m_Planes;
 };
 
-/// The window of the view that a box covers: all of it, if the box reaches past the eye.
+/// The window of the view that a box covers, given by its eight corners in the order of `Bounds::Corners`.
 Rect WindowOn(std::span<const Vec3> corners, const Mat4& viewProjection);
 inline Rect WindowOn(const Bounds& box, const Mat4& viewProjection) {
   return WindowOn(box.Corners(), viewProjection);
