@@ -58,7 +58,7 @@ local function arrow(name, icon, direction)
   return canvas.button {
     name = name, size = { 64, 110 }, alpha = 1, onTap = "OnArrowButton",
     C.ItemScrollArrow { m_ScrollView = "../../ScrollView", m_Distance = direction * ARROW_SCROLL },
-    canvas.image { picture = "ui/button_" .. icon, size = 38, pos = { -direction * 11, 0 } },
+    canvas.image { picture = "ui/button_" .. icon, size = 50, pos = { -direction * 14, 0 } },
   }
 end
 
