@@ -123,13 +123,14 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   return lit;
 }
 
-// A caster is twice as coarse as it looks from the eye, since a softened shadow shows less than the thing, or
-// as a texel of the map, whichever is coarser. Shadows are lifted off their surfaces by a few texels, so what
-// is drawn finer does not shade itself.
+// A caster is twice as coarse as it looks from the eye, since a softened shadow shows less than the thing,
+// and twice as coarse again in the coarser map of an area beyond; or as a texel of the map, whichever is
+// coarser. Shadows are lifted off their surfaces by a few texels, so what is drawn finer does not shade
+// itself.
 void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
                               const PartList& seen, ShadowMap& shadows) {
   resolution.leastCell = shadows.TexelSize(framing);
-  resolution.pixelAtOne *= kCasterCoarseness;
+  resolution.pixelAtOne *= kCasterCoarseness * ShadowMap::kAroundEye / static_cast<float>(shadows.Texels());
   PartList casters = m_Models.PartsWithin(area, Frustum(framing, WindowOnAll(seen, framing)), resolution);
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);
