@@ -8,7 +8,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr float kCasterCoarseness = 2;
+constexpr float kCasterCoarseness = 3;
 
 /// Space is left-handed, so the outside of a triangle winds clockwise on the screen.
 void StartSolidDrawing() {
@@ -123,9 +123,9 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   return lit;
 }
 
-// A caster is twice as coarse as it looks from the eye, since a softened shadow shows less than the thing,
-// and twice as coarse again in the coarser map of an area beyond; or as a texel of the map, whichever is
-// coarser. Shadows are lifted off their surfaces by a few texels, so what is drawn finer does not shade
+// A caster is three times as coarse as it looks from the eye, since a softened shadow shows less than the
+// thing, and twice as coarse again in the coarser map of an area beyond; or as a texel of the map, whichever
+// is coarser. Shadows are lifted off their surfaces by a few texels, so what is drawn finer does not shade
 // itself.
 void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
                               const PartList& seen, ShadowMap& shadows) {
