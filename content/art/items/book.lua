@@ -76,7 +76,7 @@ return {
     ["items/book/0"] = spread(palette.teal, title),
     ["items/book/1"] = spread(palette.green, { key(answers.LETTER_KEY, palette.lapis, 86), curl(1, 0.8) }),
     ["items/book/2"] = spread(palette.lapis, {
-      key(answers.CREATURE_KEY, palette.red, 69), facing(-1), facing(1), curl(1, 0.5),
+      key(answers.CREATURE_KEY, palette.red, 69), facing(-1), facing(1), curl(1, 0.8),
     }),
     -- The last spread turns back.
     ["items/book/3"] = spread(palette.red, { key(answers.DIGIT_KEY, "#1F5F5C", 86), curl(-1, 0.8) }),

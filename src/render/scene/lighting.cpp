@@ -33,7 +33,7 @@ Lighting::Lighting(const Area* area, const View& view, const Attention& attentio
       m_PoolCenter(attention.Center()),
       m_PoolRadius(attention.Radius()),
       m_ShadowRadius(m_PoolRadius * 1.1f + 2),
-      m_ShadowLift(m_ShadowRadius * 0.003f * ShadowMap::kAroundEye / static_cast<float>(shadowTexels)),
+      m_ShadowLift(m_ShadowRadius * 0.003f * ShadowMap::Coarseness(shadowTexels)),
       m_ShadowFraming(ShadowMap::Framing(m_TowardsKey, m_PoolCenter, m_ShadowRadius, shadowTexels)) {}
 
 void Lighting::SetUniforms(Program& program) const {

@@ -130,7 +130,7 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
 void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
                               const PartList& seen, ShadowMap& shadows) {
   resolution.leastCell = shadows.TexelSize(framing);
-  resolution.pixelAtOne *= kCasterCoarseness * ShadowMap::kAroundEye / static_cast<float>(shadows.Texels());
+  resolution.pixelAtOne *= kCasterCoarseness * ShadowMap::Coarseness(shadows.Texels());
   PartList casters = m_Models.PartsWithin(area, Frustum(framing, WindowOnAll(seen, framing)), resolution);
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);

@@ -18,6 +18,9 @@ class ShadowMap {
 
   explicit ShadowMap(int size);
 
+  /// How much coarser than the eye's own a map of so many texels is.
+  static float Coarseness(int texels) { return static_cast<float>(kAroundEye) / static_cast<float>(texels); }
+
   /// From the world to a map of so many texels of a light that shines from a direction on a ball.
   static Mat4 Framing(Vec3 towardsLight, Vec3 center, float radius, int size);
   /// The width of what a texel of the map holds.
