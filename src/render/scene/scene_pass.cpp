@@ -9,6 +9,8 @@ namespace tarnwick {
 namespace {
 
 constexpr float kCasterCoarseness = 3;
+/// An area seen through an opening is small, far and softened, and its triangles mostly smaller than a pixel.
+constexpr float kBeyondCoarseness = 2;
 
 /// Space is left-handed, so the outside of a triangle winds clockwise on the screen.
 void StartSolidDrawing() {
@@ -99,8 +101,9 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   std::vector<PartList> parts;
   PartList all;
   for (const auto& [area, window] : seen) {
-    parts.push_back(
-        m_Models.PartsWithin(area, Frustum(shot.ViewProjection(), window), ResolutionOf(shot.view)));
+    Resolution resolution = ResolutionOf(shot.view);
+    if (area != seen.front().area) resolution.pixelAtOne *= kBeyondCoarseness;
+    parts.push_back(m_Models.PartsWithin(area, Frustum(shot.ViewProjection(), window), resolution));
     all.insert(all.end(), parts.back().begin(), parts.back().end());
   }
   auto& [attention, shadows, drawn] = m_Cameras[&camera];
