@@ -6,6 +6,7 @@
 #include "core/tags.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/renderer.h"
+#include "ui/hints/floor_fires.h"
 #include "ui/hints/hint_controller.h"
 #include "whole_game.h"
 
@@ -83,6 +84,21 @@ TEST_F(PageSets, EveryHintOpensEvenOutOfTurn) {
     EXPECT_THAT(Looks(), testing::ContainerEq(before)) << "hint " << hintNo;
   }
   EXPECT_EQ(answersRead, 25);
+}
+
+// Only the braziers of the player's floor have their fires; a page of another floor lights its own.
+TEST_F(PageSets, APageOfAnotherFloorShowsTheFiresThatBurnThere) {
+  Start();
+  SkipTo(8);
+  player().EnterGame();
+  const FloorFires& fires = *world().All<FloorFires>().front();
+  const FloorFires::Shown onThisFloor = fires.FiresShown();
+  ASSERT_EQ(onThisFloor, FloorFires::Shown("000000000111"));
+  player().Tap("HintButton");
+  EXPECT_EQ(fires.FiresShown(), FloorFires::Shown("000000111000"))
+      << "the pillars of 3F, whose braziers all burn";
+  player().Tap("HintCloseButton");
+  EXPECT_EQ(fires.FiresShown(), onThisFloor);
 }
 
 }  // namespace

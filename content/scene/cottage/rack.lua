@@ -31,6 +31,14 @@ end
 
 local function knob(pos) return shapes.ball { radius = 0.04, sides = 8, material = BRASS, pos = pos } end
 
+-- Brass knuckles on the hinge line, so that a door swung wide still reads as hung on the rack.
+local function hinges(height)
+  return {
+    shapes.cylinder { radius = 0.04, height = 0.16, material = BRASS, pos = { 0, height / 2 - 0.22, 0 } },
+    shapes.cylinder { radius = 0.04, height = 0.16, material = BRASS, pos = { 0, -height / 2 + 0.06, 0 } },
+  }
+end
+
 local body = {
   place.corners(WIDTH / 2 - 0.1, DEPTH / 2 - 0.1, shapes.ball {
     radius = 0.1, sides = 8, material = joinery.OAK, pos = { 0, 0.08, 0 },
@@ -81,7 +89,7 @@ local function door(name, side)
   }
   return {
     name = name, pos = { side * (width + 0.005), SHELF + LARDER / 2, -DEPTH / 2 - 0.04 }, rot = { 0, 0, -90 * side },
-    { name = "Door", { rot = { 0, 0, 90 * side }, leaf } },
+    { name = "Door", { rot = { 0, 0, 90 * side }, leaf, hinges(LARDER - 0.06) } },
   }
 end
 

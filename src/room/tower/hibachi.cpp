@@ -91,6 +91,20 @@ void QuorShikakeHibachi::DispEffHibachiFire(int slot) {
   if (!m_EffHibachiFireObj[slot]) m_EffHibachiFireObj[slot] = CreateFire(slot);
 }
 
+FloorFires::Shown QuorShikakeHibachi::FiresShown() const {
+  Shown shown;
+  for (size_t slot = 0; slot < m_EffHibachiFireObj.size(); ++slot)
+    shown[slot] = m_EffHibachiFireObj[slot] != nullptr;
+  return shown;
+}
+
+void QuorShikakeHibachi::ShowFires(Shown fires) {
+  for (size_t slot = 0; slot < m_EffHibachiFireObj.size(); ++slot) {
+    if (!fires[slot]) Remove(m_EffHibachiFireObj[slot]);
+    if (fires[slot]) DispEffHibachiFire(static_cast<int>(slot));
+  }
+}
+
 void QuorShikakeHibachi::DispFiresOf(Floor floor) {
   for (int slot = floor * kBraziersPerFloor; slot < (floor + 1) * kBraziersPerFloor; ++slot) {
     if (kBraziers[slot].Burns()) DispEffHibachiFire(slot);

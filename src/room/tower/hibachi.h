@@ -3,11 +3,12 @@
 #include <array>
 
 #include "room/shikake.h"
+#include "ui/hints/floor_fires.h"
 
 namespace tarnwick {
 
 /// The twelve braziers. Only those of the floor that the player is on have their fires.
-class QuorShikakeHibachi : public QuorShikake {
+class QuorShikakeHibachi : public QuorShikake, public FloorFires {
  public:
   static constexpr char kName[] = "ShikakeHibachi";
 
@@ -18,6 +19,10 @@ class QuorShikakeHibachi : public QuorShikake {
 
   /// A fire in one brazier that the caller looks after.
   Ref<Object> CreateFire(int slot) const;
+
+  Shown FiresShown() const override;
+  void ShowFiresOfFloor(int floor) override { DispOnlyFiresOf(static_cast<Floor>(floor)); }
+  void ShowFires(Shown fires) override;
 
  private:
   enum Floor { k4F, k3F, k2F, k1F };

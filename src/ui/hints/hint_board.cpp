@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/camera.h"
+#include "engine/scene/world.h"
 #include "ui/hints/floor_sprites.h"
 #include "ui/hints/hint_controller.h"
 #include "ui/layout.h"
@@ -55,6 +56,7 @@ void PageBoard::BorrowView() {
   std::ranges::transform(kDarknessPaths, m_RoomView->darkness.begin(),
                          [&](const char* path) { return gameController.Find(path)->IsActiveSelf(); });
   gameController.Find(kDarknessPaths.front())->SetActive(false);
+  if (FloorFires* fires = Fires()) m_RoomView->fires = fires->FiresShown();
 }
 
 void PageBoard::ReturnView(const View& view) {
@@ -65,6 +67,19 @@ void PageBoard::ReturnView(const View& view) {
   for (size_t i = 0; i < kDarknessPaths.size(); ++i) {
     FindWithTag(Tag::kGameController)->Find(kDarknessPaths[i])->SetActive(view.darkness[i]);
   }
+  if (FloorFires* fires = Fires(); fires && m_FiresFloor) fires->ShowFires(view.fires);
+}
+
+FloorFires* PageBoard::Fires() {
+  const auto& all = GetWorld().All<FloorFires>();
+  return all.empty() ? nullptr : all.front();
+}
+
+// The basement has no braziers.
+void PageBoard::LightFiresOf(size_t floor) {
+  constexpr size_t kFloorsWithBraziers = 4;
+  if (floor >= kFloorsWithBraziers || std::exchange(m_FiresFloor, floor) == floor) return;
+  if (FloorFires* fires = Fires()) fires->ShowFiresOfFloor(static_cast<int>(floor));
 }
 
 float PageBoard::CameraHeight() const { return Camera::Main(GetWorld())->Self().LocalPosition().y; }
@@ -75,6 +90,7 @@ void PageBoard::ShowFloor() {
   const auto floor =
       std::ranges::count_if(kFloorHeights, [this](float lowest) { return CameraHeight() < lowest; });
   m_FloorImageObj->Get<Image>()->SetPicture(room->m_FloorSprite.at(floor));
+  if (m_RoomView) LightFiresOf(floor);
 }
 
 void HintBoard::Start() {

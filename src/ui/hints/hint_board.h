@@ -2,6 +2,7 @@
 
 #include "core/game_component.h"
 #include "engine/canvas/image.h"
+#include "ui/hints/floor_fires.h"
 
 namespace tarnwick {
 
@@ -25,6 +26,7 @@ class PageBoard : public GameComponent {
     float fieldOfView = 0;
     float nearClip = 0;
     std::array<bool, 3> darkness{};
+    FloorFires::Shown fires;
   };
 
   void Awake() override;
@@ -33,8 +35,11 @@ class PageBoard : public GameComponent {
   void BorrowView();
   void ReturnView(const View& view);
   void CloseProc();
+  void LightFiresOf(size_t floor);
+  FloorFires* Fires();
 
   std::optional<View> m_RoomView;
+  std::optional<size_t> m_FiresFloor;  ///< Whose fires the pages have lit.
   Ref<Object> m_PageSetObj;
 };
 
