@@ -4,32 +4,35 @@ local tables = require "lib.tables"
 
 local grooves = { BLOCKS = 5, FACES = 4, BASE = 0.4, STEP = 0.6 }
 
--- Grooves whose ends are nearer than this could be taken to meet.
-local CLEARANCE = 0.13
+-- The grooves run in five lanes, a lane apart, so that an end meets the next block's groove straight on or is
+-- plainly a lane off.
+local LANE = 0.14
+local L2, L1, MID, R1, R2 = -2 * LANE, -LANE, 0, LANE, 2 * LANE
+local CLEARANCE = LANE / 2
 
 -- `path` is the way that the scarab climbs, a { lane, height of the turn into it } for each block, and `answer` the
 -- quarter turns that bring it to the front. `decoys` are the other three faces of each block, as { from, to } lanes.
 local TOWERS = {
   {
     answer = { 1, 0, 2, 3, 1 },
-    path = { { -0.27, 0.703 }, { -0.27 }, { 0.14, 1.949 }, { -0.167, 2.659 }, { 0, 3.1 } },
+    path = { { L2, 0.703 }, { L2 }, { R1, 1.949 }, { L1, 2.659 }, { MID, 3.1 } },
     decoys = {
-      { { 0, 0.29 }, { -0.27, 0 }, { 0.27, -0.13 } },
-      { { 0.29, 0 }, { 0, 0.29 }, { 0.14, -0.13 } },
-      { { 0.29, 0 }, { 0, 0.29 }, { 0.14, -0.27 } },
-      { { -0.27, 0.14 }, { 0.29, 0 }, { -0.13, 0.29 } },
-      { { 0.29, -0.27 }, { 0.14, 0 }, { 0, 0.27 } },
+      { { MID, R2 }, { L2, MID }, { R2, L1 } },
+      { { R2, MID }, { MID, R2 }, { R1, L1 } },
+      { { R2, MID }, { MID, R2 }, { R1, L2 } },
+      { { L2, R1 }, { R2, MID }, { L1, R2 } },
+      { { R2, L2 }, { R1, MID }, { MID, R2 } },
     },
   },
   {
     answer = { 2, 1, 2, 0, 3 },
-    path = { { 0.231, 0.704 }, { -0.089, 1.287 }, { 0.231, 1.92 }, { 0, 2.607 }, { 0 } },
+    path = { { R2, 0.704 }, { L1, 1.287 }, { R2, 1.92 }, { MID, 2.607 }, { MID } },
     decoys = {
-      { { 0, -0.27 }, { 0.231, 0 }, { -0.27, 0.231 } },
-      { { -0.27, 0.07 }, { 0, -0.27 }, { -0.27, 0.231 } },
-      { { 0.231, -0.27 }, { -0.27, 0 }, { 0.07, -0.27 } },
-      { { -0.27, 0.231 }, { 0, -0.27 }, { 0, 0.231 } },
-      { { -0.27, 0.231 }, { 0.231, -0.27 }, { 0.231, 0.231 } },
+      { { MID, L2 }, { R2, MID }, { L2, R2 } },
+      { { L2, MID }, { MID, L2 }, { L2, R2 } },
+      { { R2, L2 }, { L2, MID }, { MID, L2 } },
+      { { L2, R2 }, { MID, L2 }, { MID, R2 } },
+      { { L2, R2 }, { R2, L2 }, { R2, R2 } },
     },
   },
 }
