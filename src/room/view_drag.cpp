@@ -7,7 +7,7 @@ namespace tarnwick {
 void ViewDrag::Describe(Description& d) {
   d.Message(METHOD(OnBeginDrag));
   d.Message("OnDrag", [this] {
-    if (IsDragged()) OnDrag(GetWorld().PointerPosition());
+    if (IsDragged()) OnDrag(GetWorld().PointerPosition() + m_Grip);
   });
   d.Message("OnEndDrag", [this] {
     if (IsDragged()) EndDragProc();
@@ -19,6 +19,7 @@ void ViewDrag::OnBeginDrag() {
   if (GameRecord::nowScreenNo != m_ScreenNo || !BeginDragProc()) return;
   m_Camera = Camera::Main(GetWorld());
   m_ScreenPos = m_Camera->WorldToScreen(Self().Position());
+  m_Grip = StartPixel() - GetWorld().PointerPressStart();
 }
 
 }  // namespace tarnwick

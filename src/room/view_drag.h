@@ -26,6 +26,7 @@ class ViewDrag : public GameComponent {
  private:
   /// False refuses the drag.
   virtual bool BeginDragProc() { return true; }
+  /// Where the part's middle goes: the pointer, kept as far from it as where the drag took hold.
   virtual void OnDrag(Vec2 pointer) = 0;
   virtual void EndDragProc() = 0;
 
@@ -35,6 +36,9 @@ class ViewDrag : public GameComponent {
   int m_ScreenNo;
   Ref<Camera> m_Camera;
   Vec3 m_ScreenPos{0};
+  /// From the pointer to the part's middle, in pixels, when the drag began: a part taken by its edge does not
+  /// jump to put its middle under the finger.
+  Vec2 m_Grip{0};
 };
 
 }  // namespace tarnwick

@@ -23,6 +23,8 @@ class PointerRouter {
   bool HasEvents() const { return !m_Queue.empty(); }
   /// In pixels from the bottom left.
   Vec2 Position() const { return m_Position; }
+  /// Where the press that the pointer makes now began, in pixels.
+  Vec2 PressStart() const { return m_Press.start; }
 
   /// The world calls this first in each frame. It stops after a release, so that what one tap makes has had
   /// its first frame before the next.

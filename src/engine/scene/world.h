@@ -40,6 +40,7 @@ class World {
   void QueuePointer(const PointerEvent& event) { m_Pointer.Queue(event); }
   /// In pixels from the bottom left.
   Vec2 PointerPosition() const { return m_Pointer.Position(); }
+  Vec2 PointerPressStart() const { return m_Pointer.PressStart(); }
 
   Services& GetServices() const { return m_Services; }
   ContentLibrary& Content() const { return m_Content; }

@@ -142,6 +142,20 @@ TEST_F(ColorPartsTest, APieceThatDoesNotFitFliesBackAndARestoreClearsTheBoard) {
   EXPECT_EQ(pieces[0]->Parent()->Name(), "R");
 }
 
+// A piece taken by its end, more than half a cell from its middle, lands where the finger lets go of that
+// end.
+TEST_F(ColorPartsTest, APieceKeepsTheGripThatTheFingerTookOnIt) {
+  const Camera& camera = *Camera::Main(scene.world);
+  const auto pixel = [&](float x, float y) {
+    return Vec2(camera.WorldToScreen({x, y, Board::kBoardZ + 0.26f}));
+  };
+  const Vec2 grip(0, 0.6f * (pixel(-4.8f, 18.95f) - pixel(-4.8f, 18.7f)).y);
+  Drag(scene.world, Vec2(camera.WorldToScreen(pieces[0]->Position())) + grip, pixel(-4.8f, 18.7f) + grip);
+  scene.Settle();
+  EXPECT_EQ(Cells()[11], 1);
+  EXPECT_EQ(Cells()[15], 2);
+}
+
 TEST_F(ColorPartsTest, TheCoinComesBackOnceAndTheLiftLeadsUpstairs) {
   SaveEvent(Board::kCoinEvent);
   Tell("DispSetItemCoin");
