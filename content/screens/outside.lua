@@ -17,7 +17,7 @@ return screen.set {
     view = view { at = { -5, 22.5, 7.5 }, width = 65, yaw = 58, pitch = 0, fov = 56, near = 5 }, still = true,
   },
   -- High enough to hold both the foot of the tower, above the buttons, and the star that the broom ends as.
-  [CLEAR] = { view = view { from = { -94, 45, 81.5 }, yaw = 131, pitch = 7, fov = 70, near = 5 }, still = true },
+  [CLEAR] = { view = view { from = { -112, 45, -52 }, yaw = 65, pitch = 7, fov = 70, near = 5 }, still = true },
 
   -- The opening ends: he freezes the tower, and the view flies in to the ice.
   [225] = { view = SPELL_VIEW, glide = false, cinema = true, on_arrive = message.room "KoriTower" },
