@@ -76,7 +76,7 @@ return screen.set {
     on_start = message.gimmick("StelePlate/Handle", "OpenHikidashi"),
   },
   [725] = {
-    view = view { at = stele.GRID, width = 1.7, yaw = 120 }, back = 720,
+    view = view { at = vector.add(stele.GRID, { 0, 0.14, 0 }), width = 1.7, yaw = 120 }, back = 720,
     tap.use { item = PIERCED_PLATE, event = PLATE_SET, cover = "Stele/Grid", send = mechanisms "SetPlate" },
   },
 

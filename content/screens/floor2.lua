@@ -33,7 +33,7 @@ local ROPE_BOX = { at_rope(3, 0.4), { 0.6, 5, 0.6 } }
 local ROPE_VIEW = view { at = at_rope(2.4, 1), width = 6.4, yaw = 128, pitch = 0, fov = 72 }
 local TRAY_VIEW = view { at = vector.add(dice.TOP, { 0, 0, -0.2 }), width = 1.55, yaw = 0, pitch = 66 }
 local BOOK_VIEW = view { at = vector.add(dice.TOP, { 0, 0, 0.3 }), width = 2, yaw = 0, pitch = 56 }
-local BOX_VIEW = view { at = furnishings.LETTER_BOX, width = 2.1, yaw = 240, pitch = 36 }
+local BOX_VIEW = view { at = vector.add(furnishings.LETTER_BOX, { 0, -0.3, 0 }), width = 2.75, yaw = 240, pitch = 36 }
 local CRACK_VIEW = view { at = furnishings.CRACK, width = 2.1, yaw = 122, pitch = 12 }
 local CUPBOARD_VIEW = view { at = furnishings.CUPBOARD, width = 2.9, yaw = 80, pitch = 12 }
 
