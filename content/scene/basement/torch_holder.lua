@@ -31,15 +31,25 @@ local function plate(width, height, depth, material)
   }
 end
 
--- The shape of a torch, inlaid behind where one belongs.
-local INLAY = outline.symmetric {
-  { 0.005, 1.12 }, { 0.11, 0.88 }, { 0.16, 0.66 }, { 0.11, 0.42 }, { 0.19, 0.36 }, { 0.08, 0.16 }, { 0.045, -0.64 },
+-- The shape of a torch, inlaid behind where one belongs: a flame of three tongues over a cup on a tapering stick, so
+-- that it reads as a torch and not as a blade.
+local INLAID_FLAME = outline.symmetric {
+  { 0.005, 1.16 }, { 0.06, 0.99 }, { 0.12, 1.05 }, { 0.15, 0.86 }, { 0.2, 0.72 }, { 0.17, 0.58 }, { 0.09, 0.49 },
+}
+local INLAID_STICK = outline.symmetric {
+  { 0.005, 0.47 }, { 0.21, 0.47 }, { 0.2, 0.4 }, { 0.12, 0.3 }, { 0.065, 0.26 }, { 0.04, -0.64 },
 }
 
 holder.scenery = storey.on_wall("N", ALONG, UP, 0, {
   name = "TorchHolder", C.Renderer { fixed = true },
   plate(1.16, 2.36, 0.12, BRASS), plate(1, 2.2, 0.16, materials.paint("#8A3E2C", 0.2)),
-  shapes.extrusion { outline = INLAY, depth = 0.03, bevel = 0.008, material = materials.CREAM, pos = { 0, 0, -0.165 } },
+  shapes.extrusion {
+    outline = INLAID_FLAME, depth = 0.03, bevel = 0.008, material = materials.paint("#E8913A", 0.2),
+    pos = { 0, 0, -0.165 },
+  },
+  shapes.extrusion {
+    outline = INLAID_STICK, depth = 0.03, bevel = 0.008, material = materials.CREAM, pos = { 0, 0, -0.165 },
+  },
   hoop(0.17, 0.1), hoop(0.11, -0.45),
   shapes.rod {
     from = { 0, 1.35, -0.12 }, to = { 0, hall.GUTTER_HEIGHT - UP, -0.12 }, radius = 0.06, material = BRONZE,
