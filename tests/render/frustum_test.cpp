@@ -24,5 +24,24 @@ TEST(WindowOnTest, ABoxThatReachesBehindTheEyeCoversOnlyTheSideOnWhichItGoesOn) 
   EXPECT_EQ(WindowOn(Bounds{{-1, -1, -1}, {1, 1, 1}}, kViewProjection), kWholeView);
 }
 
+// The half of the view in which +x lies, which space being left-handed is its left; ten units ahead, a unit
+// is about a tenth of the view.
+TEST(FrustumTest, LeavesOutATriangleOnlyIfItLiesWhollyBeyondOneSide) {
+  const Frustum halfView(kViewProjection, {{-1, -1}, {0, 1}});
+  const struct {
+    std::array<Vec3, 3> corners;
+    bool mayBeHeld;
+  } kCases[] = {
+      {{{{2, 0, -10}, {3, 0, -10}, {2, 1, -10}}}, true},       // inside
+      {{{{-1, 0, -10}, {1, 0, -10}, {0, 1, -10}}}, true},      // across the middle
+      {{{{-3, 0, -10}, {-2, 0, -10}, {-2, 1, -10}}}, false},   // in the other half
+      {{{{-30, 0, -10}, {1, 30, -10}, {1, -30, -10}}}, true},  // its corners beyond different sides
+      {{{{2, 0, 5}, {3, 0, 5}, {2, 1, 5}}}, false},            // behind the eye
+  };
+  for (const auto& [corners, mayBeHeld] : kCases) {
+    EXPECT_EQ(halfView.MayHold(corners[0], corners[1], corners[2]), mayBeHeld) << corners[0].x;
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

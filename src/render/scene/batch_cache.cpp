@@ -25,11 +25,13 @@ Viewpoint Viewpoint::Of(const Mat4& framing) { return {Vec4(-kForward * glm::mat
 bool Viewpoint::MaySee(Vec3 a, Vec3 b, Vec3 c) const {
   const Vec3 outward = glm::cross(b - a, c - a);
   const float height = glm::dot(outward, Vec3(place) - a * place.w);
-  return height > 0 || height * height < leeway * leeway * glm::dot(outward, outward);
+  const bool faces = height > 0 || height * height < leeway * leeway * glm::dot(outward, outward);
+  return faces && (!sees || sees->MayHold(a, b, c));
 }
 
 void BatchCache::Draw(std::span<const DrawnPart* const> parts, const Viewpoint& viewpoint, DrawStats& stats) {
   Hasher stamps = Hasher().Add(viewpoint.place);
+  if (viewpoint.sees) stamps.Add(viewpoint.sees->Planes());
   for (const DrawnPart* part : parts) stamps.Add(part->stamp);
   auto found = m_Batches.find(stamps.Result());
   if (found == m_Batches.end()) found = m_Batches.emplace(stamps.Result(), Merge(parts, viewpoint)).first;

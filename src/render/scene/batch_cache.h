@@ -1,18 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 
 #include "render/gl/geometry.h"
 #include "render/mesh/mesher.h"
 #include "render/scene/drawn_part.h"
+#include "render/scene/frustum.h"
 
 namespace tarnwick {
 
-/// Where parts are seen from. Triangles that turn their back on it need not be drawn.
+/// Where parts are seen from. Triangles that turn their back on it, or lie outside what it sees, need not be
+/// drawn.
 struct Viewpoint {
   Vec4 place{0};     ///< A point; or, with w = 0, the direction in which it lies infinitely far away.
   float leeway = 0;  ///< How far from there it may really be.
+  std::optional<Frustum> sees;  ///< Or everything.
 
   /// The same for all eyes that are close together, so that a slow drift costs little merging.
   static Viewpoint Near(Vec3 eye);

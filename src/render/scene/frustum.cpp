@@ -18,6 +18,14 @@ bool Frustum::Touches(const Bounds& bounds) const {
   });
 }
 
+bool Frustum::MayHold(Vec3 a, Vec3 b, Vec3 c) const {
+  return std::ranges::none_of(m_Planes, [&](const Vec4& plane) {
+    const Vec3 toward(plane);
+    return glm::dot(toward, a) + plane.w < 0 && glm::dot(toward, b) + plane.w < 0 &&
+           glm::dot(toward, c) + plane.w < 0;
+  });
+}
+
 // Where the box reaches behind the eye, the part in front ends where its edges cross the eye's plane; those
 // points lie far out to the side on which the box goes on.
 Rect WindowOn(std::span<const Vec3> corners, const Mat4& viewProjection) {

@@ -17,6 +17,9 @@ class Frustum {
 
   /// Errs on the side of yes.
   bool Touches(const Bounds& bounds) const;
+  /// Whether a triangle may reach into it: no, only if all its corners lie beyond one side.
+  bool MayHold(Vec3 a, Vec3 b, Vec3 c) const;
+  const std::array<Vec4, 5>& Planes() const { return m_Planes; }
 
  private:
   std::array<Vec4, 5> m_Planes;

@@ -106,8 +106,9 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     parts.push_back(m_Models.PartsWithin(area, Frustum(shot.ViewProjection(), window), resolution));
     all.insert(all.end(), parts.back().begin(), parts.back().end());
   }
-  auto& [attention, shadows, drawn] = m_Cameras[&camera];
+  auto& [attention, shadows, drawn, lastViewProjection] = m_Cameras[&camera];
   drawn = true;
+  const bool atRest = std::exchange(lastViewProjection, shot.ViewProjection()) == shot.ViewProjection();
   attention.Follow(shot.view, all, camera.GetWorld().Time());
   if (camera.Sees(0)) m_Lamps.Follow(camera.GetWorld(), attention.HasCut());
   std::erase_if(shadows, [&](const auto& map) {
@@ -122,6 +123,13 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     Lighting lighting(area, shot.view, attention, m_Lamps.In(area, areas, attention.Center()), map.Texels());
     UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot.view), parts[i], map);
     lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths(), seen[i].window});
+    // An area beyond shows only through its window, so most of its triangles fall outside it; but a batch of
+    // just those that fall inside would have to be merged again for every frame in which the camera moves.
+    constexpr float kEdge = 0.01f;
+    if (i > 0 && atRest) {
+      const Rect window = seen[i].window;
+      lit.back().drawnWithin.emplace(shot.ViewProjection(), Rect{window.min - kEdge, window.max + kEdge});
+    }
   }
   return lit;
 }

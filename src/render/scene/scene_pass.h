@@ -30,6 +30,7 @@ class ScenePass {
     Attention attention;
     std::map<const Area*, ShadowMap> shadows;
     bool drawn = false;
+    Mat4 lastViewProjection{0};
   };
 
   std::vector<LitArea> LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,

@@ -68,6 +68,8 @@ void SurfacePass::DrawRuns(const Shot& shot, const LitArea& area, const PartList
   };
   m_Matcap.Bind(kMatcapUnit);
   area.shadows.Bind(kShadowUnit);
+  Viewpoint viewpoint = Viewpoint::Near(shot.view.eye);
+  viewpoint.sees = area.drawnWithin;
   std::optional<Variant> used;
   for (auto first = parts.begin(); first != parts.end();) {
     const auto state = stateOf(*first);
@@ -76,7 +78,7 @@ void SurfacePass::DrawRuns(const Shot& shot, const LitArea& area, const PartList
     if (const Variant variant = std::get<Variant>(state); std::exchange(used, variant) != variant) {
       UseProgram(variant, shot, area.lighting);
     }
-    DrawRun({std::exchange(first, end), end}, shot.view.eye);
+    DrawRun({std::exchange(first, end), end}, viewpoint);
   }
 }
 
@@ -98,12 +100,12 @@ void SurfacePass::UseProgram(Variant variant, const Shot& shot, const Lighting& 
   lighting.SetUniforms(program);
 }
 
-void SurfacePass::DrawRun(std::span<const DrawnPart* const> run, Vec3 eye) {
+void SurfacePass::DrawRun(std::span<const DrawnPart* const> run, const Viewpoint& viewpoint) {
   const DrawnPart& first = *run.front();
   if (first.picture) first.picture->texture.Bind(kPictureUnit);
   glDepthMask(WritesDepth(first));
   const int before = m_Stats.triangles;
-  m_Batches.Draw(run, Viewpoint::Near(eye), m_Stats);
+  m_Batches.Draw(run, viewpoint, m_Stats);
   m_UnflushedTriangles += m_Stats.triangles - before;
   if (m_UnflushedTriangles < kTrianglesPerFlush) return;
   glFlush();

@@ -14,7 +14,8 @@ struct LitArea {
   PartList parts;
   Lighting lighting;
   const Texture& shadows;
-  Rect window;  ///< The part of the view in which it shows.
+  Rect window;                         ///< The part of the view in which it shows.
+  std::optional<Frustum> drawnWithin;  ///< Triangles wholly outside are left out; or none are.
 };
 
 /// Draws the parts of models, with one call for all that share a shader and a picture.
@@ -39,7 +40,7 @@ class SurfacePass {
   static Variant VariantOf(const DrawnPart& part, const Lighting& lighting);
   void DrawRuns(const Shot& shot, const LitArea& area, const PartList& parts);
   void UseProgram(Variant variant, const Shot& shot, const Lighting& lighting);
-  void DrawRun(std::span<const DrawnPart* const> run, Vec3 eye);
+  void DrawRun(std::span<const DrawnPart* const> run, const Viewpoint& viewpoint);
 
   BatchCache& m_Batches;
   DrawStats& m_Stats;
