@@ -91,13 +91,13 @@ local screens = {
 -- The slot, the drum coming out, and the open drum.
 for index, which in ipairs(coin_boxes) do
   local first = which.screen
-  local both = vector.lerp(which.slot, which.engraved, which.on_floor and 0.1 or 0.45)
+  local both = vector.lerp(which.slot, which.engraved, which.on_floor and 0.2 or 0.45)
   local from_aside = view {
     at = vector.add(which.open, { 0, 0.32, 0 }), width = 1.55, yaw = which.yaw - 32, pitch = 34, fov = 38,
   }
   screens[first] = {
     view = view {
-      at = both, width = which.on_floor and 1.85 or 1.5, yaw = which.yaw, pitch = which.on_floor and 12 or 0,
+      at = both, width = which.on_floor and 1.6 or 1.5, yaw = which.yaw, pitch = which.on_floor and 12 or 0,
     },
     back = which.main_view,
     canvas.button {
