@@ -29,7 +29,7 @@ local POOL_VIEW = view { from = { 0, 4.1, -0.6 }, yaw = 0, pitch = 10 }
 local MOUSE_VIEW = view {
   at = vector.add(hall.MOUSE[1], { 0.1, -0.1, 0.15 }), width = 2.2, yaw = 184, pitch = 12, fov = 52,
 }
-local FIELD_VIEW = view { at = stele.FIELD, width = 1.75, yaw = 120 }
+local FIELD_VIEW = view { at = stele.FIELD, width = 1.45, yaw = 120 }
 local PUMP_VIEW = view { at = pool.LEVER, width = 2.4, yaw = 268, pitch = 4, fov = 56 }
 
 local function ladder()
