@@ -98,6 +98,14 @@ FloorFires::Shown QuorShikakeHibachi::FiresShown() const {
   return shown;
 }
 
+// Only what differs changes, so that the fires that burn on stay as they are.
+void QuorShikakeHibachi::ShowFiresOfFloor(int floor) {
+  Shown fires;
+  for (int slot = floor * kBraziersPerFloor; slot < (floor + 1) * kBraziersPerFloor; ++slot)
+    fires[slot] = kBraziers[slot].Burns();
+  ShowFires(fires);
+}
+
 void QuorShikakeHibachi::ShowFires(Shown fires) {
   for (size_t slot = 0; slot < m_EffHibachiFireObj.size(); ++slot) {
     if (!fires[slot]) Remove(m_EffHibachiFireObj[slot]);

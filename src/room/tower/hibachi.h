@@ -21,7 +21,7 @@ class QuorShikakeHibachi : public QuorShikake, public FloorFires {
   Ref<Object> CreateFire(int slot) const;
 
   Shown FiresShown() const override;
-  void ShowFiresOfFloor(int floor) override { DispOnlyFiresOf(static_cast<Floor>(floor)); }
+  void ShowFiresOfFloor(int floor) override;
   void ShowFires(Shown fires) override;
 
  private:
