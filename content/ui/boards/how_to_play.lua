@@ -25,11 +25,12 @@ local function selection(name, cell)
   return canvas.image(tables.merge(in_cell(cell, 66), { name = name, picture = "ui/cell_frame", color = theme.glow }))
 end
 
--- The room with its bar, which holds `items` by cell.
-local function little_screen(items)
+-- The room with its bar, which holds `items` by cell. Only the pages about the room have its door, so that the pages
+-- about items do not look, before their finger moves, like the page before.
+local function little_screen(items, door)
   return {
     picture("Room", "room", SCREEN),
-    picture("Door", "door", DOOR),
+    door and picture("Door", "door", DOOR),
     widgets.panel { name = "Bar", size = { 412, 76 }, pos = { 0, BAR_HEIGHT } },
     tables.times(6, function(cell)
       local item = items[cell] and picture("Item", items[cell], in_cell(cell, 52))
@@ -82,10 +83,10 @@ local how_to_play = parts.board {
     m_CloseImageObj = "CloseButton/CloseImage",
   },
   page(1, parts.blinking("HowToPlayPage1", "Hand"), {
-    little_screen {}, widgets.hand { size = 170, pos = { 146, -128 } },
+    little_screen({}, true), widgets.hand { size = 170, pos = { 146, -128 } },
   }),
   page(2, { m_TapImageObj = "Finger", m_SelectImageObj = "Select", m_DoorObj = "Door", m_OpenDoorObj = "OpenDoor" }, {
-    little_screen { [3] = "key" }, picture("OpenDoor", "open_door", DOOR), selection("Select", 3), hand(),
+    little_screen({ [3] = "key" }, true), picture("OpenDoor", "open_door", DOOR), selection("Select", 3), hand(),
   }),
   page(3, { m_TapImageObj = "Finger", m_SelectImageObj = "Select", m_ScaleUpObj = "ScaleUp" }, {
     little_screen { [3] = "key" }, selection("Select", 3), enlarged { picture("Key", "key", { inset = 16 }) }, hand(),
