@@ -117,7 +117,11 @@ end
 return {
   pictures = {
     ["floor4/mural"] = mural(),
-    ["floor4/dial"] = svg.picture(88, 88, { rect(0, 0, 88, 88, palette.gold), svg.at(44, 44, ray_disc(0)) }, 2.5),
+    -- Ticks at the six places where the needle stops, so that its turn reads as a sixth of a circle.
+    ["floor4/dial"] = svg.picture(88, 88, {
+      rect(0, 0, 88, 88, palette.gold), svg.at(44, 44, ray_disc(0)),
+      svg.at(44, 44, svg.ring(6, path("M-2.5 -38L0 -30L2.5 -38Z", INK))),
+    }, 2.5),
     ["floor4/outer_planets"] = outer_planets(),
     ["floor4/graffiti"] = graffiti(),
     ["floor4/pot_button"] = pot_button(),
