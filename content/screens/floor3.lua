@@ -65,7 +65,7 @@ return screen.set {
     brazier.tap(hall.BRAZIERS[1], 320),
   },
   [301] = { view = RECESS_VIEW, back = 300 },
-  [310] = { view = view { at = towers.MIDDLE, width = 3.75, yaw = 120, pitch = 3 }, back = 300, tower_lock() },
+  [310] = { view = view { at = towers.MIDDLE, width = 3.25, yaw = 120, pitch = 3 }, back = 300, tower_lock() },
   [311] = { view = RECESS_VIEW, cinema = true, on_arrive = gimmick("ShikakeTower", "UgokuTower") },
   [312] = { view = COLLAPSE_VIEW, cinema = true, on_arrive = gimmick("ShikakeTower", "KuzureruYuka") },
   [313] = {
