@@ -51,6 +51,14 @@ bool AllBurnOn(int floor) {
                              &Brazier::Burns);
 }
 
+/// The braziers of one floor that burn.
+FloorFires::Shown BurningOn(int floor) {
+  FloorFires::Shown burning;
+  for (int slot = floor * kBraziersPerFloor; slot < (floor + 1) * kBraziersPerFloor; ++slot)
+    burning[slot] = kBraziers[slot].Burns();
+  return burning;
+}
+
 }  // namespace
 
 void QuorShikakeHibachi::CompleteBurningFloors() {
@@ -99,12 +107,7 @@ FloorFires::Shown QuorShikakeHibachi::FiresShown() const {
 }
 
 // Only what differs changes, so that the fires that burn on stay as they are.
-void QuorShikakeHibachi::ShowFiresOfFloor(int floor) {
-  Shown fires;
-  for (int slot = floor * kBraziersPerFloor; slot < (floor + 1) * kBraziersPerFloor; ++slot)
-    fires[slot] = kBraziers[slot].Burns();
-  ShowFires(fires);
-}
+void QuorShikakeHibachi::ShowFiresOfFloor(int floor) { ShowFires(BurningOn(floor)); }
 
 void QuorShikakeHibachi::ShowFires(Shown fires) {
   for (size_t slot = 0; slot < m_EffHibachiFireObj.size(); ++slot) {
@@ -114,8 +117,9 @@ void QuorShikakeHibachi::ShowFires(Shown fires) {
 }
 
 void QuorShikakeHibachi::DispFiresOf(Floor floor) {
-  for (int slot = floor * kBraziersPerFloor; slot < (floor + 1) * kBraziersPerFloor; ++slot) {
-    if (kBraziers[slot].Burns()) DispEffHibachiFire(slot);
+  const Shown burning = BurningOn(floor);
+  for (size_t slot = 0; slot < burning.size(); ++slot) {
+    if (burning[slot]) DispEffHibachiFire(static_cast<int>(slot));
   }
 }
 
