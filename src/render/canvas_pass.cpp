@@ -67,7 +67,7 @@ void CanvasPass::Flush(Size screen) {
 }
 
 const Texture& CanvasPass::TextureOf(const Sprite& sprite) {
-  if (!sprite.bitmap) return m_Gpu.pictures.Get(sprite.picture);
+  if (!sprite.bitmap) return m_Gpu.pictures.Get(sprite.picture, ShownSize(sprite));
   return m_Bitmaps.try_emplace(sprite.bitmap, *sprite.bitmap, Sampling{.mipmaps = true}).first->second;
 }
 

@@ -44,9 +44,15 @@ bool HasAlpha(const Bitmap& bitmap) {
 
 Sampling TilingOf(const Bitmap& bitmap) { return {true, WrapAlong(bitmap, 0), WrapAlong(bitmap, 1)}; }
 
-const Texture& PictureCache::Get(std::string_view name) {
-  const Pictures::Held known = m_Sprites.Find(name);
-  return (known ? known : Keep(name, Prepare(name, false), m_Sprites))->texture;
+const Texture& PictureCache::Get(std::string_view name, Vec2 shown) {
+  Pictures::Held known = m_Sprites.Find(name);
+  if (known && known->finest != known->texture.Extent() &&
+      glm::any(glm::lessThan(Vec2(known->finest), shown))) {
+    m_Replaced.push_back(known);
+    m_Sprites.Forget(name);
+    known = Keep(name, Prepare(name, false), m_Sprites);
+  }
+  return (known ? known : Keep(name, Prepare(name, false, shown), m_Sprites))->texture;
 }
 
 std::shared_ptr<const PictureCache::Picture> PictureCache::GetTiled(std::string_view name) {
@@ -63,23 +69,28 @@ void PictureCache::LoadTiled(const std::set<std::string_view>& names) {
 }
 
 void PictureCache::EndFrame() {
+  m_Replaced.clear();
   m_Sprites.EndFrame();
   m_Tiled.EndFrame();
 }
 
-PictureCache::Prepared PictureCache::Prepare(std::string_view name, bool tiled) const {
+PictureCache::Prepared PictureCache::Prepare(std::string_view name, bool tiled, Vec2 shown) const {
   const std::optional<Bitmap> read =
       name.empty() ? kWhitePixel : LoadPng(m_Folder / (std::string(name) + ".png"));
   const Bitmap& bitmap = read ? *read : kWhitePixel;
   const Sampling sampling = tiled ? TilingOf(bitmap) : Sampling{.mipmaps = true};
-  return {read.has_value(), LevelsOf(bitmap, sampling.mipmaps), sampling, HasAlpha(bitmap)};
+  Prepared prepared{read.has_value(), LevelsOf(bitmap, sampling.mipmaps), sampling, HasAlpha(bitmap)};
+  prepared.levels.DropFinerThan(shown);
+  return prepared;
 }
 
 PictureCache::Pictures::Held PictureCache::Keep(std::string_view name, const Prepared& prepared,
                                                 Pictures& in) {
   if (!prepared.found) LogError("There is no picture \"{}\"", name);
-  const size_t bytesWithMipmaps = prepared.levels.levels.front().pixels.size() * 4 / 3;
-  return in.Add(std::string(name), {Texture(prepared.levels, prepared.sampling), prepared.hasAlpha},
+  const Bitmap& finest = prepared.levels.levels.front();
+  const size_t bytesWithMipmaps = finest.pixels.size() * 4 / 3;
+  return in.Add(std::string(name),
+                {Texture(prepared.levels, prepared.sampling), prepared.hasAlpha, finest.size},
                 bytesWithMipmaps);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,13 +18,19 @@ class PictureCache {
   struct Picture {
     Texture texture;
     bool hasAlpha = false;
+    Size finest{0};  ///< Of the finest level on the card.
   };
+
+  /// Asks for the whole of a picture's detail.
+  static constexpr Vec2 kAllDetail{std::numeric_limits<float>::infinity()};
 
   explicit PictureCache(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
 
   /// For the canvas and for sprites: it ends at its edges, and lasts until the frame ends. The empty name is
-  /// plain white; so is a missing picture, which is logged.
-  const Texture& Get(std::string_view name);
+  /// plain white; so is a missing picture, which is logged. `shown` is the size in pixels at which the whole
+  /// picture would be drawn (see ShownSize): a picture first shown small is kept without the detail that it
+  /// cannot show, and is read again in full if it is later shown larger.
+  const Texture& Get(std::string_view name, Vec2 shown = kAllDetail);
   /// For models: it goes on beyond its edges.
   std::shared_ptr<const Picture> GetTiled(std::string_view name);
   /// Gets many ready for models at once, on all cores.
@@ -33,7 +40,7 @@ class PictureCache {
  private:
   using Pictures = RecentCache<std::string, Picture>;
 
-  static constexpr size_t kSpriteBytes = 10 << 20;
+  static constexpr size_t kSpriteBytes = 6 << 20;
   static constexpr size_t kTiledBytes = 32 << 20;
 
   /// Read and made ready for the graphics card, on any thread.
@@ -44,11 +51,12 @@ class PictureCache {
     bool hasAlpha = false;
   };
 
-  Prepared Prepare(std::string_view name, bool tiled) const;
+  Prepared Prepare(std::string_view name, bool tiled, Vec2 shown = kAllDetail) const;
   static Pictures::Held Keep(std::string_view name, const Prepared& prepared, Pictures& in);
 
   std::filesystem::path m_Folder;
   Pictures m_Sprites{kSpriteBytes};
+  std::vector<Pictures::Held> m_Replaced;  ///< Until the frame ends, as whoever got them may still draw them.
   Pictures m_Tiled{kTiledBytes};
 };
 

@@ -31,6 +31,14 @@ class RecentCache {
     return entry->second.thing;
   }
 
+  /// Those who hold it keep it.
+  void Forget(const auto& key) {
+    const auto found = m_Entries.find(key);
+    if (found == m_Entries.end()) return;
+    m_Bytes -= found->second.bytes;
+    m_Entries.erase(found);
+  }
+
   /// Forgets what is beyond the budget, but nothing that is in use.
   void EndFrame() {
     for (auto& [key, entry] : m_Entries) {

@@ -11,8 +11,11 @@ namespace {
 void AddSquare(MeshPart& part, int cells, float spacing, float height, float facing) {
   const auto first = static_cast<uint32_t>(part.vertices.size());
   for (int z = 0; z <= cells; ++z) {
-    for (int x = 0; x <= cells; ++x)
-      part.vertices.push_back({.position = {x * spacing, height, z * spacing}, .normal = {0, facing, 0}});
+    for (int x = 0; x <= cells; ++x) {
+      LitVertex& vertex = part.vertices.emplace_back();
+      vertex.position = {x * spacing, height, z * spacing};
+      vertex.SetNormal({0, facing, 0});
+    }
   }
   const auto at = [&](int x, int z) { return first + static_cast<uint32_t>(z * (cells + 1) + x); };
   for (int z = 0; z < cells; ++z) {
@@ -57,11 +60,11 @@ TEST(CoarsenTest, KeepsTheSidesOfAThinBoardApart) {
   const MeshPart coarse = Coarsened(board, 0.047f);
   ASSERT_FALSE(coarse.indices.empty());
   for (size_t first = 0; first < coarse.indices.size(); first += 3) {
-    const float facing = coarse.vertices[coarse.indices[first]].normal.y;
+    const float facing = coarse.vertices[coarse.indices[first]].Normal().y;
     for (size_t corner = 1; corner < 3; ++corner)
-      EXPECT_EQ(coarse.vertices[coarse.indices[first + corner]].normal.y, facing);
+      EXPECT_EQ(coarse.vertices[coarse.indices[first + corner]].Normal().y, facing);
   }
-  EXPECT_EQ(std::ranges::count(coarse.vertices, -1.0f, [](const LitVertex& v) { return v.normal.y; }), 25);
+  EXPECT_EQ(std::ranges::count(coarse.vertices, -1.0f, [](const LitVertex& v) { return v.Normal().y; }), 25);
 }
 
 }  // namespace

@@ -28,5 +28,22 @@ TEST(TextureLevelsTest, HalveDownToAPixelAndAverageWithAlphaMultipliedIn) {
   EXPECT_EQ(LevelsOf(bitmap, false).levels.size(), 1u);
 }
 
+// A level is left out only while the next one still covers the size at which the picture is shown.
+TEST(TextureLevelsTest, DropOnlyTheLevelsFinerThanTheScreenShows) {
+  struct Case {
+    Vec2 shown;
+    Size finest;
+  };
+  for (const auto& [shown, finest] :
+       {Case{{64, 32}, {64, 32}}, Case{{33, 10}, {64, 32}}, Case{{32, 16}, {32, 16}},
+        Case{{31, 17}, {64, 32}}, Case{{3, 1}, {4, 2}}, Case{{0, 0}, {1, 1}}, Case{{1e9f, 1}, {64, 32}}}) {
+    TextureLevels made = LevelsOf(Bitmap::Blank({64, 32}), true);
+    made.DropFinerThan(shown);
+    EXPECT_EQ(made.levels.front().size, finest) << shown.x << " by " << shown.y;
+    EXPECT_EQ(made.levels.back().size, Size(1));
+    EXPECT_EQ(made.pictureSize, Size(64, 32));
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

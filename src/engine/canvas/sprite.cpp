@@ -1,6 +1,7 @@
 #include "engine/canvas/sprite.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tarnwick {
 namespace {
@@ -61,6 +62,21 @@ std::vector<Patch> CutPatches(Rect area, const PictureFit& fit, Size pictureSize
     }
   }
   return patches;
+}
+
+Vec2 ShownSize(const Sprite& sprite) {
+  if (!sprite.triangles.empty()) return Vec2(std::numeric_limits<float>::infinity());
+  const Vec2 pixelsPerUnit(glm::length(Vec3(sprite.toScreen[0])), glm::length(Vec3(sprite.toScreen[1])));
+  const PictureFit& fit = sprite.fit;
+  Vec2 units = sprite.area.Extent();
+  for (int axis = 0; axis < 2; ++axis) {
+    if (fit.mode == PictureFit::Sliced && fit.border[axis] > 0 && fit.slice[axis] > 0) {
+      units[axis] = std::max(units[axis], fit.border[axis] / fit.slice[axis]);
+    } else if (fit.mode == PictureFit::Tiled && fit.tile[axis] > 0) {
+      units[axis] = fit.tile[axis];
+    }
+  }
+  return units * pixelsPerUnit;
 }
 
 }  // namespace tarnwick

@@ -48,4 +48,9 @@ struct Patch {
 /// Cuts an area into the patches that show a picture of this size in this fit.
 std::vector<Patch> CutPatches(Rect area, const PictureFit& fit, Size pictureSize);
 
+/// In pixels, the size of the whole picture as the sprite shows it at its most enlarged: a picture of this
+/// size has all the detail that the screen can show of it. Infinite for triangles, whose mapping is their
+/// own.
+Vec2 ShownSize(const Sprite& sprite);
+
 }  // namespace tarnwick

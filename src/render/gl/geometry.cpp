@@ -15,7 +15,8 @@ Geometry::Geometry(size_t vertexSize, std::span<const Attribute> attributes) {
   glBindBuffer(GL_ARRAY_BUFFER, m_Vertices.Get());
   for (GLuint location = 0; const Attribute& attribute : attributes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT,
+    const bool whole = attribute.type != GL_FLOAT && attribute.type != GL_HALF_FLOAT;
+    glVertexAttribPointer(location++, attribute.components, attribute.type, whole,
                           static_cast<GLsizei>(vertexSize), BufferOffset(attribute.offset));
   }
 }

@@ -9,7 +9,7 @@
 
 namespace tarnwick {
 
-/// One field of a vertex. Whole numbers reach the shader scaled to at most 1.
+/// One field of a vertex. Whole numbers reach the shader scaled to at most 1 (and at least -1 if signed).
 struct Attribute {
   int components = 0;
   size_t offset = 0;

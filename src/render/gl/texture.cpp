@@ -50,15 +50,23 @@ void Apply(Sampling sampling) {
 }  // namespace
 
 TextureLevels LevelsOf(const Bitmap& bitmap, bool mipmaps) {
-  TextureLevels made{{Premultiplied(bitmap)}};
+  TextureLevels made{{Premultiplied(bitmap)}, bitmap.size};
   while (mipmaps && made.levels.back().size != Size(1)) made.levels.push_back(Halved(made.levels.back()));
   return made;
 }
 
-Texture::Texture(const TextureLevels& levels, Sampling sampling) : m_Size(levels.levels.at(0).size) {
+void TextureLevels::DropFinerThan(Vec2 shown) {
+  const auto finer = std::ranges::find_if(levels.begin() + 1, levels.end(), [&](const Bitmap& level) {
+    return glm::any(glm::lessThan(Vec2(level.size), shown));
+  });
+  levels.erase(levels.begin(), finer - 1);
+}
+
+Texture::Texture(const TextureLevels& levels, Sampling sampling) : m_Size(levels.pictureSize) {
   Bind();
   // Storage for all levels at once, which the driver need not copy again into one piece before it draws.
-  glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.levels.size()), GL_RGBA8, m_Size.x, m_Size.y);
+  const Size finest = levels.levels.at(0).size;
+  glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.levels.size()), GL_RGBA8, finest.x, finest.y);
   for (size_t level = 0; level < levels.levels.size(); ++level) {
     const Bitmap& pixels = levels.levels[level];
     glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, pixels.size.x, pixels.size.y, GL_RGBA,

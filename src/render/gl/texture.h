@@ -17,7 +17,12 @@ struct Sampling {
 /// A picture made ready for the graphics card on any thread: alpha multiplied in, and each smaller copy down
 /// to a pixel made beforehand if it is to have them, since a software renderer makes them slowly.
 struct TextureLevels {
-  std::vector<Bitmap> levels;  ///< The picture itself first.
+  std::vector<Bitmap> levels;  ///< The finest first.
+  Size pictureSize{0};         ///< Of the picture itself, which may be finer than the finest level kept.
+
+  /// Leaves out the finest levels for as long as the next is at least `shown` in size: a smaller screen
+  /// would never draw them.
+  void DropFinerThan(Vec2 shown);
 };
 
 TextureLevels LevelsOf(const Bitmap& bitmap, bool mipmaps);
@@ -27,7 +32,7 @@ class Texture {
  public:
   explicit Texture(const Bitmap& bitmap, Sampling sampling = {})
       : Texture(LevelsOf(bitmap, sampling.mipmaps), sampling) {}
-  /// The levels must have been made with the sampling's mipmaps.
+  /// The levels must have been made with the sampling's mipmaps. Its extent is the picture's.
   Texture(const TextureLevels& levels, Sampling sampling);
   /// An empty one to draw into.
   Texture(Size size, GLenum format);

@@ -10,9 +10,10 @@ namespace {
 /// Also by the way that the vertex faces, so that the two sides of a thin board stay apart.
 uint64_t CellOf(const LitVertex& vertex, float cell) {
   const glm::ivec3 index(glm::floor(vertex.position / cell));
-  const Vec3 size = glm::abs(vertex.normal);
+  const glm::i16vec4 normal = vertex.normalAndLamps;
+  const glm::ivec3 size = glm::abs(glm::ivec3(normal));
   const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
-  const int facing = 2 * axis + (vertex.normal[axis] < 0 ? 1 : 0);
+  const int facing = 2 * axis + (normal[axis] < 0 ? 1 : 0);
   return Hasher().Add(index).Add(facing).Result();
 }
 

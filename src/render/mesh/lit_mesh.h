@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/gtc/packing.hpp>
 #include <glm/gtc/type_precision.hpp>
 #include <string>
 #include <vector>
@@ -9,15 +10,29 @@
 
 namespace tarnwick {
 
-/// A vertex with its material in it, so that unlike shapes can share a draw call.
+/// A vertex with its material in it, so that unlike shapes can share a draw call. It is packed as tightly as
+/// its fields allow without a visible difference, since an area's meshes are held twice: here, and merged on
+/// the graphics card.
 struct LitVertex {
   Vec3 position{0};
-  Vec3 normal{0, 1, 0};
+  glm::i16vec4 normalAndLamps{0, kWhole, 0, kWhole};  ///< The normal, and how much of the lamps it sees.
   Vec2 uv{0};
-  Vec4 paint{1, 1, 1, 0};       ///< The linear colour, and the material's shine.
-  glm::u8vec4 surroundings{0};  ///< The root of the bounced light, and how open the view is.
-  float lampsSeen = 1;
+  glm::u16vec4 paint{kHalfOne, kHalfOne, kHalfOne, 0};  ///< The linear colour, and the material's shine.
+  glm::u8vec4 surroundings{0};      ///< The root of the bounced light, and how open the view is.
   glm::u8vec4 glaze{0, 0, 0, 255};  ///< Emission, and opacity.
+
+  /// 1 as a whole number scaled to 1, and as a half float.
+  static constexpr int16_t kWhole = 32767;
+  static constexpr uint16_t kHalfOne = 0x3C00;
+
+  Vec3 Normal() const { return Vec3(glm::unpackSnorm<float>(normalAndLamps)); }
+  float LampsSeen() const { return glm::unpackSnorm<float>(normalAndLamps).w; }
+  void SetNormal(Vec3 normal, float lampsSeen) {
+    normalAndLamps = glm::packSnorm<int16_t>(Vec4(normal, lampsSeen));
+  }
+  void SetNormal(Vec3 normal) { SetNormal(normal, LampsSeen()); }
+  Vec4 Paint() const { return glm::unpackHalf(paint); }
+  void SetPaint(Vec4 paint) { this->paint = glm::packHalf(paint); }
 };
 
 /// What is left of a material once its colour has gone into the vertices.

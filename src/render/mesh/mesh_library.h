@@ -19,7 +19,7 @@ class MeshLibrary {
   void EndFrame() { m_Meshes.EndFrame(); }
 
  private:
-  static constexpr size_t kBytes = 24 << 20;
+  static constexpr size_t kBytes = 18 << 20;
 
   std::filesystem::path m_Assets;
   RecentCache<uint64_t, LitMesh> m_Meshes{kBytes};

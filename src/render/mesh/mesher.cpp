@@ -34,13 +34,13 @@ void Append(const Piece& piece, std::span<const BakedLight>& light, MeshPart& pa
   }
   for (const Vertex& vertex : mesh.vertices) {
     const BakedLight baked = TakeFirst(light);
-    part.vertices.push_back({.position = placement.Position(vertex.position),
-                             .normal = placement.Normal(vertex.normal),
-                             .uv = vertex.uv,
-                             .paint = Vec4(Linear(material.color) * vertex.tint, material.shine),
-                             .surroundings = ToBytes({glm::sqrt(baked.bounce), baked.openness}),
-                             .lampsSeen = baked.lampsSeen,
-                             .glaze = ToBytes({0, 0, 0, material.color.a})});
+    LitVertex& lit = part.vertices.emplace_back();
+    lit.position = placement.Position(vertex.position);
+    lit.SetNormal(placement.Normal(vertex.normal), baked.lampsSeen);
+    lit.uv = vertex.uv;
+    lit.SetPaint(Vec4(Linear(material.color) * vertex.tint, material.shine));
+    lit.surroundings = ToBytes({glm::sqrt(baked.bounce), baked.openness});
+    lit.glaze = ToBytes({0, 0, 0, material.color.a});
     part.bounds.Add(part.vertices.back().position);
   }
 }

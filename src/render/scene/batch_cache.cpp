@@ -8,13 +8,12 @@ namespace {
 constexpr float kEyeGrid = 0.25f;
 constexpr uint32_t kNotTaken = ~0U;
 
-constexpr std::array<Attribute, 7> kLayout{{{3, offsetof(LitVertex, position)},
-                                            {3, offsetof(LitVertex, normal)},
+constexpr std::array<Attribute, 6> kLayout{{{3, offsetof(LitVertex, position)},
+                                            {4, offsetof(LitVertex, normalAndLamps), GL_SHORT},
                                             {2, offsetof(LitVertex, uv)},
-                                            {4, offsetof(LitVertex, paint)},
+                                            {4, offsetof(LitVertex, paint), GL_HALF_FLOAT},
                                             {4, offsetof(LitVertex, surroundings), GL_UNSIGNED_BYTE},
-                                            {4, offsetof(LitVertex, glaze), GL_UNSIGNED_BYTE},
-                                            {1, offsetof(LitVertex, lampsSeen)}}};
+                                            {4, offsetof(LitVertex, glaze), GL_UNSIGNED_BYTE}}};
 
 }  // namespace
 
@@ -84,8 +83,8 @@ void BatchCache::AppendVertices(const DrawnPart& part, const MeshPlacement& plac
     if (m_NewIndex[i] == kNotTaken) continue;
     LitVertex& vertex = m_Vertices[m_NewIndex[i]] = part.mesh->vertices[i];
     vertex.position = m_Positions[i];
-    vertex.normal = placement.Normal(vertex.normal);
-    vertex.paint *= tint;
+    vertex.SetNormal(placement.Normal(vertex.Normal()));
+    if (tint != Vec4(1)) vertex.SetPaint(vertex.Paint() * tint);
     vertex.glaze = {glaze.r, glaze.g, glaze.b, glaze.a * vertex.glaze.a / 255};
   }
 }

@@ -2,12 +2,11 @@
 #include "surface_varyings.glsl"
 
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
+layout(location = 1) in vec4 aNormalAndLamps;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aPaint;
 layout(location = 4) in vec4 aSurroundings;
 layout(location = 5) in vec4 aGlaze;
-layout(location = 6) in float aLampsSeen;
 
 uniform mat4 uViewProjection;
 uniform mat4 uShadowFraming;
@@ -26,7 +25,7 @@ uniform vec4 uLampPlaces[8];  // The position, and how much of the light a bowl 
 uniform vec4 uLampColors[8];  // The colour, and the inverse of the reach squared.
 
 void main() {
-  vec3 n = aNormal;
+  vec3 n = aNormalAndLamps.xyz;
   float open = aSurroundings.a;
   float pool = mix(1.0, uPool.z, smoothstep(uPool.x, uPool.y, distance(aPosition, uPoolCenter)));
 
@@ -41,7 +40,7 @@ void main() {
   }
 
   vAmbient = mix(uGround, uSky, n.y * 0.5 + 0.5) * (1.0 + 0.3 * dot(n, uBackwards)) * open * (0.35 + 0.65 * open);
-  vAmbient += lamps * (0.7 * aLampsSeen + 0.3 * open * open);
+  vAmbient += lamps * (0.7 * aNormalAndLamps.w + 0.3 * open * open);
   vec3 bounced = aSurroundings.rgb * aSurroundings.rgb;
   vAmbient += mix(bounced, vec3(dot(bounced, vec3(0.33))), 0.3) * uBounce;
   vKey = uKey * max(dot(n, uTowardsKey) * 0.9 + 0.1, 0.0) * pool * (0.45 + 0.55 * open);
