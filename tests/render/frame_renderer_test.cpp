@@ -102,6 +102,32 @@ TEST_F(FrameRendererTest, AnAreaSeenBeyondAnotherShowsOnlyWhereBothWindowsMeet) 
   EXPECT_FALSE(seesGreen());
 }
 
+// At rest, what shows through an opening is drawn once and kept, but what changes there shows at once.
+TEST_F(FrameRendererTest, AnAreaBeyondIsKeptAtRestAndStillFollowsWhatChangesInIt) {
+  room.Find("Room")->Get<Area>()->sees = {{.area = "Loft", .center = kGreen, .size = Vec3(1)}};
+  Renderer& green = *room.Find("Green")->Get<Renderer>();
+  const auto draw = [&] { return stage.GetDisplay().Draw(stage.GetWorld()); };
+  const glm::ivec3 drawn = At(kGreen);
+  const DrawStats whole = draw();
+  draw();  // The loft has stayed the same for a frame, and is kept.
+  EXPECT_LT(draw().triangles, whole.triangles) << "the loft was drawn again";
+  EXPECT_EQ(At(kGreen), drawn);
+  const auto blueAt = [&](Vec3 point) {
+    const glm::ivec3 color = At(point);
+    return color.b > color.r + 50;
+  };
+  green.SetEmission({0, 0, 1});
+  EXPECT_TRUE(blueAt(kGreen));
+  draw();
+  EXPECT_TRUE(blueAt(kGreen));
+  const Vec3 leftOfMiddle = kGreen - Vec3(0.3f, 0, 0);
+  EXPECT_TRUE(blueAt(leftOfMiddle));
+  green.Self().SetLocalPosition(green.Self().LocalPosition() + Vec3(0.6f, 0, 0));
+  EXPECT_FALSE(blueAt(leftOfMiddle));
+  draw();
+  EXPECT_FALSE(blueAt(leftOfMiddle));
+}
+
 TEST_F(FrameRendererTest, FollowsAnObjectsColourEmissionAndOpacity) {
   const glm::ivec3 plain = At(kRed);
   red.SetColor(kWhite.WithAlpha(0.4f));

@@ -34,13 +34,13 @@ void Target::Use(Rect area) const {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Target::CopyTo(GLuint framebuffer, Rect area) const {
+void Target::CopyTo(GLuint framebuffer, Rect area, GLbitfield buffers) const {
   const Pixels p(area);
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, Name());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(p.min.x, p.min.y, p.max.x, p.max.y, p.min.x, p.min.y, p.max.x, p.max.y,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(p.min.x, p.min.y, p.max.x, p.max.y, p.min.x, p.min.y, p.max.x, p.max.y, buffers,
+                    GL_NEAREST);
 }
 
 Bitmap Target::Read(Rect area) const {
@@ -61,7 +61,7 @@ TextureTarget::TextureTarget(Size size, GLenum format) : m_Texture(size, format)
   glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, m_Texture.Name(), 0);
 }
 
-MultisampleTarget::MultisampleTarget(Size size) {
+MultisampleTarget::MultisampleTarget(Size size) : m_Size(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, Name());
   AttachSamples(m_Color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
   AttachSamples(m_Depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);

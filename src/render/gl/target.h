@@ -10,7 +10,8 @@ class Target {
  public:
   /// Draws within the area from now on; it is given in pixels from the bottom left.
   void Use(Rect area) const;
-  void CopyTo(GLuint framebuffer, Rect area) const;
+  /// Copying from samples gives each pixel their mean, or for depth one of them.
+  void CopyTo(GLuint framebuffer, Rect area, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
   /// Alpha comes back as it is stored.
   Bitmap Read(Rect area) const;
   GLuint Name() const { return m_Framebuffer.Get(); }
@@ -36,7 +37,10 @@ class MultisampleTarget : public Target {
  public:
   explicit MultisampleTarget(Size size);
 
+  Size Extent() const { return m_Size; }
+
  private:
+  Size m_Size;
   RenderbufferName m_Color;
   RenderbufferName m_Depth;
 };

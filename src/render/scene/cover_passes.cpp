@@ -64,6 +64,16 @@ void CoverPasses::DrawTransition(const TextureTarget& frame, float cover, Rect v
   Cover();
 }
 
+void CoverPasses::Restore(const Texture& colors, const Texture& depths) {
+  colors.Bind(0);
+  depths.Bind(1);
+  m_Restore.Use();
+  m_Restore.Set("uColors", 0);
+  m_Restore.Set("uDepths", 1);
+  Cover();
+  glActiveTexture(GL_TEXTURE0);
+}
+
 void CoverPasses::Blend(const TextureTarget& frame, const Texture& picture, Rect viewport) {
   frame.Use(viewport);
   glEnable(GL_BLEND);

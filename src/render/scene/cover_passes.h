@@ -19,6 +19,8 @@ class CoverPasses {
   /// Blends a picture of the frame's size over the frame.
   void LayOver(const TextureTarget& frame, const Texture& picture, Rect viewport);
   void DrawTransition(const TextureTarget& frame, float cover, Rect viewport);
+  /// Writes colours and depths kept from the target in use back into it, where it is clipped to.
+  void Restore(const Texture& colors, const Texture& depths);
 
  private:
   void Blend(const TextureTarget& frame, const Texture& picture, Rect viewport);
@@ -30,6 +32,7 @@ class CoverPasses {
   Program m_Soften{"cover", "soften", ""};
   Program m_Copy{"cover", "copy", ""};
   Program m_Transition{"cover", "transition", ""};
+  Program m_Restore{"cover", "restore", ""};
 };
 
 }  // namespace tarnwick

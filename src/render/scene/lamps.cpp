@@ -33,11 +33,12 @@ void Lamps::Refresh(Light& light) {
       std::ranges::find_if(m_Lamps, [&](const Lamp& lamp) { return lamp.light.Get() == &light; });
   Lamp& lamp = known != m_Lamps.end() ? *known : m_Lamps.emplace_back(Lamp{light});
   lamp.place = Vec4(light.Position(), light.bowl);
-  const float strength = light.strength * (1 + light.flicker * Flicker(m_Time, lamp.place.x + lamp.place.z));
-  lamp.color = Vec4(Linear(light.color) * strength, 1 / (light.reach * light.reach));
+  const float flicker = 1 + light.flicker * Flicker(m_Time, lamp.place.x + lamp.place.z);
+  lamp.steadyColor = Vec4(Linear(light.color) * light.strength, 1 / (light.reach * light.reach));
+  lamp.color = lamp.steadyColor * Vec4(Vec3(flicker), 1);
 }
 
-Lamps::Burning Lamps::In(const Area* area, const AreaMap& areas, Vec3 point) const {
+Lamps::Burning Lamps::In(const Area* area, const AreaMap& areas, Vec3 point, bool steady) const {
   std::vector<const Lamp*> own;
   for (const Lamp& lamp : m_Lamps) {
     if (area && areas.Holding(Vec3(lamp.place)) == area) own.push_back(&lamp);
@@ -53,7 +54,7 @@ Lamps::Burning Lamps::In(const Area* area, const AreaMap& areas, Vec3 point) con
     burning.count += level;
     if (burning.places.size() == kMost) continue;
     burning.places.push_back(lamp->place);
-    burning.colors.push_back(lamp->color * Vec4(Vec3(level), 1));
+    burning.colors.push_back((steady ? lamp->steadyColor : lamp->color) * Vec4(Vec3(level), 1));
   }
   return burning;
 }

@@ -22,14 +22,15 @@ class Lamps {
 
   /// With `atOnce`, nothing fades.
   void Follow(World& world, bool atOnce);
-  /// Those that shine brightest on a point.
-  Burning In(const Area* area, const AreaMap& areas, Vec3 point) const;
+  /// Those that shine brightest on a point. `steady` leaves out their flicker.
+  Burning In(const Area* area, const AreaMap& areas, Vec3 point, bool steady = false) const;
 
  private:
   struct Lamp {
     Ref<Light> light;
     Vec4 place{0};
     Vec4 color{0};
+    Vec4 steadyColor{0};
     float level = 0;
   };
 

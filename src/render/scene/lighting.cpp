@@ -1,5 +1,6 @@
 #include "render/scene/lighting.h"
 
+#include "engine/base/hash.h"
 #include "render/scene/shadow_map.h"
 
 namespace tarnwick {
@@ -50,6 +51,22 @@ void Lighting::SetUniforms(Program& program) const {
   program.Set("uLampCount", static_cast<int>(m_Lamps.places.size()));
   program.Set("uLampPlaces", m_Lamps.places);
   program.Set("uLampColors", m_Lamps.colors);
+}
+
+uint64_t Lighting::Stamp() const {
+  const Ambience& a = m_Ambience;
+  Hasher hash;
+  hash.Add(a.sky)
+      .Add(a.ground)
+      .Add(a.key)
+      .Add(a.keyStrength)
+      .Add(a.keyBeyondPool)
+      .Add(a.haze)
+      .Add(a.hazeDistance);
+  hash.Add(m_Brightness).Add(m_TowardsKey).Add(m_PoolCenter).Add(m_PoolRadius).Add(m_ShadowLift);
+  hash.Add(m_ShadowFraming);
+  for (size_t i = 0; i < m_Lamps.places.size(); ++i) hash.Add(m_Lamps.places[i]).Add(m_Lamps.colors[i]);
+  return hash.Result();
 }
 
 }  // namespace tarnwick

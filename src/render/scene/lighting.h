@@ -16,6 +16,8 @@ class Lighting {
   const Mat4& ShadowFraming() const { return m_ShadowFraming; }
   bool IsHazy() const { return m_Ambience.hazeDistance > 0; }
   void SetUniforms(Program& program) const;
+  /// Changes with any of the uniforms.
+  uint64_t Stamp() const;
 
  private:
   const Ambience& m_Ambience;

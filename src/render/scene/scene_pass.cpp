@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/base/hash.h"
 #include "engine/scene/world.h"
 
 namespace tarnwick {
@@ -22,14 +23,41 @@ void StartSolidDrawing() {
   glFrontFace(GL_CW);
 }
 
-/// Draws only within a window of the view, and what the bars leave of it. A software renderer pays for every
-/// pixel that a triangle covers, even where the depth hides it, so an area seen through a doorway is drawn
-/// only there. A pixel is added round it, since the window's edges are rounded.
-void ClipToWindow(const Shot& shot, Rect window) {
+/// The pixels of a window of the view, and what the bars leave of it, with a pixel added round it, since the
+/// window's edges are rounded.
+Rect PixelsOf(const Shot& shot, Rect window) {
   const Rect shown = window.Intersection(shot.shown);
   const Vec2 toPixels = shot.view.viewport.Extent() / 2.0f;
-  ClipTo({shot.view.viewport.min + (shown.min + 1.0f) * toPixels - 1.0f,
-          shot.view.viewport.min + (shown.max + 1.0f) * toPixels + 1.0f});
+  return Rect{shot.view.viewport.min + (shown.min + 1.0f) * toPixels - 1.0f,
+              shot.view.viewport.min + (shown.max + 1.0f) * toPixels + 1.0f}
+      .Intersection(shot.view.viewport);
+}
+
+/// Draws only within a window of the view. A software renderer pays for every pixel that a triangle covers,
+/// even where the depth hides it, so an area seen through a doorway is drawn only there.
+void ClipToWindow(const Shot& shot, Rect window) { ClipTo(PixelsOf(shot, window)); }
+
+/// Where the areas that may be kept show.
+Rect WindowOfSteady(std::span<const LitArea> areas) {
+  Rect all;
+  for (const LitArea& area : areas) {
+    if (area.steady) all = Union(all, area.window);
+  }
+  return all;
+}
+
+/// Changes with all that the solid parts of the areas that may be kept are drawn with; 0 when there are none.
+uint64_t StampOfSteady(const Shot& shot, std::span<const LitArea> areas) {
+  Hasher hash;
+  hash.Add(shot.ViewProjection()).Add(shot.view.viewport).Add(shot.shown).Add(shot.alphaByDepth);
+  bool any = false;
+  for (const LitArea& area : areas) {
+    if (!area.steady) continue;
+    any = true;
+    hash.Add(area.window).Add(area.lighting.Stamp());
+    for (const DrawnPart* part : area.parts) hash.Add(part->stamp).Add(part->picture.get());
+  }
+  return any ? hash.Result() | 1 : 0;
 }
 
 // All is cleared, so that the soft background finds no old pixels under the bars, but only what shows is
@@ -63,6 +91,13 @@ ShadowMap& MapOfSize(std::map<const Area*, ShadowMap>& maps, const Area* area, i
   return found != maps.end() ? found->second : maps.try_emplace(area, size).first->second;
 }
 
+/// Whether the lamps are so far away that their flicker would hardly show.
+bool AllFarFrom(const Lamps::Burning& lamps, Vec3 eye) {
+  constexpr float kFlickerSeenWithin = 25;
+  return std::ranges::none_of(
+      lamps.places, [&](Vec4 place) { return glm::distance(Vec3(place), eye) < kFlickerSeenWithin; });
+}
+
 Resolution ResolutionOf(const View& view) {
   return {view.eye, 2 / (view.projection[1][1] * view.viewport.Extent().y)};
 }
@@ -83,17 +118,52 @@ Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& t
 
   StartSolidDrawing();
   const std::vector<LitArea> lit = LightAreas(camera, shot, areas, seen);
-  shot.alphaByDepth = shot.isOverlay ? Vec2(0, 1) : m_Cameras[&camera].attention.SoftnessByDepth();
+  CameraMemory& memory = m_Cameras[&camera];
+  shot.alphaByDepth = shot.isOverlay ? Vec2(0, 1) : memory.attention.SoftnessByDepth();
   Clear(target, shot, camera.background.value_or(kBlack));
-  for (const LitArea& area : lit) {
-    ClipToWindow(shot, area.window);
-    m_Surfaces.DrawSolid(shot, area);
-  }
+  const Sky* sky = SkyOf(seen);
+  DrawSolids(shot, lit, sky, target, memory);
   ClipToWindow(shot, kWholeView);
-  if (const Sky* sky = SkyOf(seen)) m_Covers.DrawSky(*sky, shot);
+  if (sky) m_Covers.DrawSky(*sky, shot);
   DrawBlended(world, shot, lit);
   glDisable(GL_DEPTH_TEST);
   return shot;
+}
+
+// At rest, the areas seen from afar are drawn first, and kept once they have stayed the same for a frame;
+// until then, the eye's own area comes first, so that the pixels that it hides are never shaded. They are
+// kept with the sky behind them, so that their edges stay smooth where it is drawn anew.
+void ScenePass::DrawSolids(const Shot& shot, std::span<const LitArea> areas, const Sky* sky,
+                           const MultisampleTarget& target, CameraMemory& memory) {
+  const auto draw = [&](bool steady) {
+    for (const LitArea& area : areas) {
+      if (area.steady != steady) continue;
+      ClipToWindow(shot, area.window);
+      m_Surfaces.DrawSolid(shot, area);
+    }
+  };
+  StillAreas& still = memory.still;
+  const uint64_t stamp = memory.steadyShadowsChanged ? 0 : StampOfSteady(shot, areas);
+  if (stamp == 0 || !memory.atRest) still.Forget();
+  const Rect kept = PixelsOf(shot, WindowOfSteady(areas));
+  ClipTo(kept);
+  if (still.Restore(stamp, m_Covers)) {
+    StartSolidDrawing();
+    draw(false);
+  } else if (memory.atRest && still.Settles(stamp)) {
+    draw(true);
+    if (sky) {
+      ClipTo(kept);
+      m_Covers.DrawSky(*sky, shot);
+    }
+    still.Keep(stamp, target, kept);
+    target.Use(shot.view.viewport);
+    StartSolidDrawing();
+    draw(false);
+  } else {
+    draw(false);
+    draw(true);
+  }
 }
 
 std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
@@ -106,12 +176,14 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     parts.push_back(m_Models.PartsWithin(area, Frustum(shot.ViewProjection(), window), resolution));
     all.insert(all.end(), parts.back().begin(), parts.back().end());
   }
-  auto& [attention, shadows, drawn, lastViewProjection] = m_Cameras[&camera];
-  drawn = true;
-  const bool atRest = std::exchange(lastViewProjection, shot.ViewProjection()) == shot.ViewProjection();
+  CameraMemory& memory = m_Cameras[&camera];
+  Attention& attention = memory.attention;
+  memory.drawn = true;
+  memory.atRest = std::exchange(memory.lastViewProjection, shot.ViewProjection()) == shot.ViewProjection();
+  memory.steadyShadowsChanged = false;
   attention.Follow(shot.view, all, camera.GetWorld().Time());
   if (camera.Sees(0)) m_Lamps.Follow(camera.GetWorld(), attention.HasCut());
-  std::erase_if(shadows, [&](const auto& map) {
+  std::erase_if(memory.shadows, [&](const auto& map) {
     return std::ranges::count(seen, map.first, &AreaMap::Seen::area) == 0;
   });
 
@@ -119,14 +191,21 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   for (size_t i = 0; i < seen.size(); ++i) {
     if (parts[i].empty()) continue;
     const Area* area = seen[i].area;
-    ShadowMap& map = MapOfSize(shadows, area, i == 0 ? ShadowMap::kAroundEye : ShadowMap::kBeyond);
-    Lighting lighting(area, shot.view, attention, m_Lamps.In(area, areas, attention.Center()), map.Texels());
-    UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot.view), parts[i], map);
-    lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths(), seen[i].window});
+    ShadowMap& map = MapOfSize(memory.shadows, area, i == 0 ? ShadowMap::kAroundEye : ShadowMap::kBeyond);
+    const bool beyond = i > 0;
+    Lamps::Burning lamps = m_Lamps.In(area, areas, attention.Center());
+    // Far off, the lamps' flicker would show little, and would make the area new in every frame.
+    const bool steady = beyond || AllFarFrom(lamps, shot.view.eye);
+    if (steady) lamps = m_Lamps.In(area, areas, attention.Center(), true);
+    Lighting lighting(area, shot.view, attention, std::move(lamps), map.Texels());
+    const bool shadowsChanged =
+        UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot.view), parts[i], map);
+    memory.steadyShadowsChanged |= steady && shadowsChanged;
+    lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths(), seen[i].window, steady});
     // An area beyond shows only through its window, so most of its triangles fall outside it; but a batch of
     // just those that fall inside would have to be merged again for every frame in which the camera moves.
     constexpr float kEdge = 0.01f;
-    if (i > 0 && atRest) {
+    if (beyond && memory.atRest) {
       const Rect window = seen[i].window;
       lit.back().drawnWithin.emplace(shot.ViewProjection(), Rect{window.min - kEdge, window.max + kEdge});
     }
@@ -138,7 +217,7 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
 // thing, and twice as coarse again in the coarser map of an area beyond; or as a texel of the map, whichever
 // is coarser. Shadows are lifted off their surfaces by a few texels, so what is drawn finer does not shade
 // itself.
-void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
+bool ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
                               const PartList& seen, ShadowMap& shadows) {
   resolution.leastCell = shadows.TexelSize(framing);
   resolution.pixelAtOne *= kCasterCoarseness * ShadowMap::Coarseness(shadows.Texels());
@@ -146,8 +225,9 @@ void ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution 
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 2);
-  shadows.Update(framing, casters, m_DepthOnly, m_Batches, m_Gpu.stats);
+  const bool changed = shadows.Update(framing, casters, m_DepthOnly, m_Batches, m_Gpu.stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  return changed;
 }
 
 // Where alpha is softness, what is blended in keeps the softness of what lies behind it, but sparks are

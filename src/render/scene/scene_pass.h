@@ -7,6 +7,7 @@
 #include "render/scene/cover_passes.h"
 #include "render/scene/model_tracker.h"
 #include "render/scene/shadow_map.h"
+#include "render/scene/still_areas.h"
 #include "render/scene/surface_pass.h"
 
 namespace tarnwick {
@@ -31,12 +32,18 @@ class ScenePass {
     std::map<const Area*, ShadowMap> shadows;
     bool drawn = false;
     Mat4 lastViewProjection{0};
+    bool atRest = false;  ///< The view is that of the last frame.
+    StillAreas still;
+    bool steadyShadowsChanged = false;  ///< In this frame, of an area that may be kept.
   };
 
   std::vector<LitArea> LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
                                   std::span<const AreaMap::Seen> seen);
-  void UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution, const PartList& seen,
+  /// Whether any of the map was drawn again.
+  bool UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution, const PartList& seen,
                      ShadowMap& shadows);
+  void DrawSolids(const Shot& shot, std::span<const LitArea> areas, const Sky* sky,
+                  const MultisampleTarget& target, CameraMemory& memory);
   void DrawBlended(World& world, const Shot& shot, std::span<const LitArea> areas);
 
   Gpu& m_Gpu;

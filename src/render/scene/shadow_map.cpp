@@ -39,10 +39,10 @@ Rect ShadowMap::ToTexels(Rect window) const {
   return {glm::floor((window.min + 1.0f) * half), glm::ceil((window.max + 1.0f) * half)};
 }
 
-void ShadowMap::Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
+bool ShadowMap::Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
                        DrawStats& stats) {
   const Rect patch = TakeChanges(framing, casters);
-  if (patch.IsEmpty()) return;
+  if (patch.IsEmpty()) return false;
   Clear(patch);
   depthOnly.Use();
   depthOnly.Set("uViewProjection", framing);
@@ -54,6 +54,7 @@ void ShadowMap::Update(const Mat4& framing, const PartList& casters, Program& de
   for (const PartList& parts : byRest) {
     if (!parts.empty()) batches.Draw(parts, Viewpoint::Of(framing), stats);
   }
+  return true;
 }
 
 // The casters are many and mostly the same from frame to frame, so the footprints are kept and only marked.

@@ -27,7 +27,8 @@ class ShadowMap {
   float TexelSize(const Mat4& framing) const;
   int Texels() const { return m_Size; }
 
-  void Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
+  /// Whether any of it was drawn again.
+  bool Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
               DrawStats& stats);
   const Texture& Depths() const { return m_Target.Contents(); }
   /// The next update draws the whole map again.

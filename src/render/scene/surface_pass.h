@@ -14,7 +14,9 @@ struct LitArea {
   PartList parts;
   Lighting lighting;
   const Texture& shadows;
-  Rect window;                         ///< The part of the view in which it shows.
+  Rect window;  ///< The part of the view in which it shows.
+  /// Seen from afar, and so lit by its lamps' steady light: it may be kept as drawn while it stays the same.
+  bool steady = false;
   std::optional<Frustum> drawnWithin;  ///< Triangles wholly outside are left out; or none are.
 };
 

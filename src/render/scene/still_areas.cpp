@@ -1,0 +1,45 @@
+#include "render/scene/still_areas.h"
+
+namespace tarnwick {
+namespace {
+
+/// Read texel for texel, which depths must be.
+void ReadExactly(const TextureTarget& target) {
+  target.Contents().Bind();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+}  // namespace
+
+bool StillAreas::Restore(uint64_t stamp, CoverPasses& covers) const {
+  if (!m_Kept || stamp == 0 || stamp != m_KeptStamp) return false;
+  glDisable(GL_BLEND);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  covers.Restore(m_Kept->colors.Contents(), m_Kept->depths.Contents());
+  glDepthFunc(GL_LEQUAL);
+  return true;
+}
+
+bool StillAreas::Settles(uint64_t stamp) { return stamp != 0 && std::exchange(m_LastStamp, stamp) == stamp; }
+
+void StillAreas::Keep(uint64_t stamp, const MultisampleTarget& target, Rect pixels) {
+  const Size targetSize = target.Extent();
+  if (m_Kept && m_Kept->colors.Whole().max != Vec2(targetSize)) m_Kept.reset();
+  if (!m_Kept) {
+    m_Kept.emplace(TextureTarget(targetSize), TextureTarget(targetSize, GL_DEPTH_COMPONENT24));
+    ReadExactly(m_Kept->colors);
+    ReadExactly(m_Kept->depths);
+  }
+  target.CopyTo(m_Kept->colors.Name(), pixels);
+  target.CopyTo(m_Kept->depths.Name(), pixels, GL_DEPTH_BUFFER_BIT);
+  m_KeptStamp = stamp;
+}
+
+void StillAreas::Forget() {
+  m_Kept.reset();
+  m_KeptStamp = m_LastStamp = 0;
+}
+
+}  // namespace tarnwick
