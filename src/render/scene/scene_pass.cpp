@@ -55,7 +55,7 @@ uint64_t StampOfSteady(const Shot& shot, std::span<const LitArea> areas) {
     if (!area.steady) continue;
     any = true;
     hash.Add(area.window).Add(area.lighting.Stamp());
-    for (const DrawnPart* part : area.parts) hash.Add(part->stamp).Add(part->picture.get());
+    for (const DrawnPart* part : area.parts) hash.Add(part->stamp);
   }
   return any ? hash.Result() | 1 : 0;
 }
