@@ -107,11 +107,11 @@ TEST_F(FrameRendererTest, AnAreaBeyondIsKeptAtRestAndStillFollowsWhatChangesInIt
   room.Find("Room")->Get<Area>()->sees = {{.area = "Loft", .center = kGreen, .size = Vec3(1)}};
   Renderer& green = *room.Find("Green")->Get<Renderer>();
   const auto draw = [&] { return stage.GetDisplay().Draw(stage.GetWorld()); };
-  const glm::ivec3 drawn = At(kGreen);
+  const Bitmap drawn = stage.Shot();
   const DrawStats whole = draw();
   draw();  // The loft has stayed the same for a frame, and is kept.
   EXPECT_LT(draw().triangles, whole.triangles) << "the loft was drawn again";
-  EXPECT_EQ(At(kGreen), drawn);
+  EXPECT_EQ(stage.Shot().pixels, drawn.pixels);
   const auto blueAt = [&](Vec3 point) {
     const glm::ivec3 color = At(point);
     return color.b > color.r + 50;

@@ -32,8 +32,10 @@ void StillAreas::Keep(uint64_t stamp, const MultisampleTarget& target, Rect pixe
     ReadExactly(m_Kept->colors);
     ReadExactly(m_Kept->depths);
   }
-  target.CopyTo(m_Kept->colors.Name(), pixels);
-  target.CopyTo(m_Kept->depths.Name(), pixels, GL_DEPTH_BUFFER_BIT);
+  // A pixel more all round, as the copy may leave out the last row of samples.
+  const Rect copied = Rect{pixels.min - 1.0f, pixels.max + 1.0f}.Intersection({Vec2(0), Vec2(targetSize)});
+  target.CopyTo(m_Kept->colors.Name(), copied);
+  target.CopyTo(m_Kept->depths.Name(), copied, GL_DEPTH_BUFFER_BIT);
   m_KeptStamp = stamp;
 }
 
