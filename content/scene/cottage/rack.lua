@@ -57,6 +57,11 @@ local body = {
     pos = { 0, LOCK_HEIGHT, -DEPTH / 2 },
   },
   joinery.case { size = { WIDTH, LARDER, DEPTH }, material = PINE, lining = joinery.SAGE, pos = { 0, SHELF, 0 } },
+  -- The stiles that the doors hang from, out to their hinge line, so that a door swung wide meets the case.
+  place.mirror(shapes.box {
+    size = { 0.04, LARDER, 0.06 }, bevel = 0.01, material = joinery.OAK,
+    pos = { WIDTH / 2 - 0.02, SHELF + LARDER / 2, -DEPTH / 2 - 0.02 },
+  }),
   shapes.block {
     size = { WIDTH + 0.2, 0.12, DEPTH + 0.16 }, bevel = 0.04, material = joinery.OAK, pos = { 0, SHELF + LARDER, 0 },
   },
