@@ -56,7 +56,8 @@ Bitmap Target::Read(Rect area) const {
 }
 
 TextureTarget::TextureTarget(Size size, GLenum format) : m_Texture(size, format) {
-  const GLenum attachment = format == GL_RGBA8 ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT;
+  const bool depths = format == GL_DEPTH_COMPONENT16 || format == GL_DEPTH_COMPONENT24;
+  const GLenum attachment = depths ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
   glBindFramebuffer(GL_FRAMEBUFFER, Name());
   glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, m_Texture.Name(), 0);
 }
@@ -65,6 +66,13 @@ MultisampleTarget::MultisampleTarget(Size size) : m_Size(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, Name());
   AttachSamples(m_Color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
   AttachSamples(m_Depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+}
+
+MultisampleTarget::MultisampleTarget(const MultisampleTarget& depthsOf, GLenum format)
+    : m_Size(depthsOf.m_Size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, Name());
+  AttachSamples(m_Color, GL_COLOR_ATTACHMENT0, format, m_Size);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthsOf.m_Depth.Get());
 }
 
 }  // namespace tarnwick

@@ -36,6 +36,8 @@ class TextureTarget : public Target {
 class MultisampleTarget : public Target {
  public:
   explicit MultisampleTarget(Size size);
+  /// Of colours of its own, in this format, over the depths of another, which must outlive it.
+  MultisampleTarget(const MultisampleTarget& depthsOf, GLenum format);
 
   Size Extent() const { return m_Size; }
 

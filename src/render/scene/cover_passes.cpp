@@ -64,14 +64,21 @@ void CoverPasses::DrawTransition(const TextureTarget& frame, float cover, Rect v
   Cover();
 }
 
-void CoverPasses::Restore(const Texture& colors, const Texture& depths) {
+void CoverPasses::Restore(const Texture& colors, const Texture& depths, const Texture& covered) {
   colors.Bind(0);
   depths.Bind(1);
+  covered.Bind(2);
   m_Restore.Use();
   m_Restore.Set("uColors", 0);
   m_Restore.Set("uDepths", 1);
+  m_Restore.Set("uCovered", 2);
   Cover();
   glActiveTexture(GL_TEXTURE0);
+}
+
+void CoverPasses::MarkCovered() {
+  m_Covered.Use();
+  Cover();
 }
 
 void CoverPasses::Blend(const TextureTarget& frame, const Texture& picture, Rect viewport) {

@@ -19,8 +19,11 @@ class CoverPasses {
   /// Blends a picture of the frame's size over the frame.
   void LayOver(const TextureTarget& frame, const Texture& picture, Rect viewport);
   void DrawTransition(const TextureTarget& frame, float cover, Rect viewport);
-  /// Writes colours and depths kept from the target in use back into it, where it is clipped to.
-  void Restore(const Texture& colors, const Texture& depths);
+  /// Writes colours and depths kept from the target in use back into it, where it is clipped to. A pixel
+  /// that something covers in part, and as deep as the sky, is put just in front of it.
+  void Restore(const Texture& colors, const Texture& depths, const Texture& covered);
+  /// White wherever the depth test lets through a cover as far away as can be.
+  void MarkCovered();
 
  private:
   void Blend(const TextureTarget& frame, const Texture& picture, Rect viewport);
@@ -33,6 +36,7 @@ class CoverPasses {
   Program m_Copy{"cover", "copy", ""};
   Program m_Transition{"cover", "transition", ""};
   Program m_Restore{"cover", "restore", ""};
+  Program m_Covered{"cover", "covered", ""};
 };
 
 }  // namespace tarnwick

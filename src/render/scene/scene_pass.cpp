@@ -157,7 +157,7 @@ void ScenePass::DrawSolids(const Shot& shot, std::span<const LitArea> areas, con
       ClipTo(kept);
       m_Covers.DrawSky(*sky, shot);
     }
-    still.Keep(stamp, target, kept);
+    still.Keep(stamp, target, kept, m_Covers);
     target.Use(shot.view.viewport);
     StartSolidDrawing();
     draw(false);

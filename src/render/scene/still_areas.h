@@ -18,7 +18,7 @@ class StillAreas {
   /// Whether they are worth keeping: the last frame's had the same stamp. A stamp of 0 is never settled.
   bool Settles(uint64_t stamp);
   /// Keeps what the target holds within `pixels`.
-  void Keep(uint64_t stamp, const MultisampleTarget& target, Rect pixels);
+  void Keep(uint64_t stamp, const MultisampleTarget& target, Rect pixels, CoverPasses& covers);
   /// Lets go of the memory.
   void Forget();
 
@@ -26,6 +26,7 @@ class StillAreas {
   struct Kept {
     TextureTarget colors;
     TextureTarget depths;
+    TextureTarget covered;  ///< The share of each pixel's samples that something covers.
   };
 
   std::optional<Kept> m_Kept;

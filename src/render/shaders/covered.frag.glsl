@@ -1,0 +1,3 @@
+out vec4 oColor;
+
+void main() { oColor = vec4(1.0); }
