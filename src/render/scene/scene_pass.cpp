@@ -132,8 +132,7 @@ Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& t
 
 // At rest, the areas seen from afar are drawn first, and kept once they have stayed the same for a frame;
 // until then, the eye's own area comes first, so that the pixels that it hides are never shaded. They are
-// kept with the sky behind them, which their edges are smoothed against; but the sky drawn anew covers a
-// pixel of an edge whose kept depth is the sky's.
+// kept with the sky behind them, which their edges are smoothed against.
 void ScenePass::DrawSolids(const Shot& shot, std::span<const LitArea> areas, const Sky* sky,
                            const MultisampleTarget& target, CameraMemory& memory) {
   const auto draw = [&](bool steady) {
