@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "engine/base/hash.h"
 #include "engine/scene/world.h"
 
 namespace tarnwick {
@@ -36,29 +35,6 @@ Rect PixelsOf(const Shot& shot, Rect window) {
 /// Draws only within a window of the view. A software renderer pays for every pixel that a triangle covers,
 /// even where the depth hides it, so an area seen through a doorway is drawn only there.
 void ClipToWindow(const Shot& shot, Rect window) { ClipTo(PixelsOf(shot, window)); }
-
-/// Where the areas that may be kept show.
-Rect WindowOfSteady(std::span<const LitArea> areas) {
-  Rect all;
-  for (const LitArea& area : areas) {
-    if (area.steady) all = Union(all, area.window);
-  }
-  return all;
-}
-
-/// Changes with all that the solid parts of the areas that may be kept are drawn with; 0 when there are none.
-uint64_t StampOfSteady(const Shot& shot, std::span<const LitArea> areas) {
-  Hasher hash;
-  hash.Add(shot.ViewProjection()).Add(shot.view.viewport).Add(shot.shown).Add(shot.alphaByDepth);
-  bool any = false;
-  for (const LitArea& area : areas) {
-    if (!area.steady) continue;
-    any = true;
-    hash.Add(area.window).Add(area.lighting.Stamp());
-    for (const DrawnPart* part : area.parts) hash.Add(part->stamp);
-  }
-  return any ? hash.Result() | 1 : 0;
-}
 
 // All is cleared, so that the soft background finds no old pixels under the bars, but only what shows is
 // drawn.
@@ -143,9 +119,9 @@ void ScenePass::DrawSolids(const Shot& shot, std::span<const LitArea> areas, con
     }
   };
   StillAreas& still = memory.still;
-  const uint64_t stamp = memory.steadyShadowsChanged ? 0 : StampOfSteady(shot, areas);
+  const uint64_t stamp = memory.steadyShadowsChanged ? 0 : StillAreas::StampOf(shot, areas);
   if (stamp == 0 || !memory.atRest) still.Forget();
-  const Rect kept = PixelsOf(shot, WindowOfSteady(areas));
+  const Rect kept = PixelsOf(shot, StillAreas::WindowOf(areas));
   ClipTo(kept);
   if (still.Restore(stamp, m_Covers)) {
     StartSolidDrawing();

@@ -1,5 +1,7 @@
 #include "render/scene/still_areas.h"
 
+#include "engine/base/hash.h"
+
 namespace tarnwick {
 namespace {
 
@@ -11,6 +13,27 @@ void ReadExactly(const TextureTarget& target) {
 }
 
 }  // namespace
+
+uint64_t StillAreas::StampOf(const Shot& shot, std::span<const LitArea> areas) {
+  Hasher hash;
+  hash.Add(shot.ViewProjection()).Add(shot.view.viewport).Add(shot.shown).Add(shot.alphaByDepth);
+  bool any = false;
+  for (const LitArea& area : areas) {
+    if (!area.steady) continue;
+    any = true;
+    hash.Add(area.window).Add(area.lighting.Stamp());
+    for (const DrawnPart* part : area.parts) hash.Add(part->stamp);
+  }
+  return any ? hash.Result() | 1 : 0;
+}
+
+Rect StillAreas::WindowOf(std::span<const LitArea> areas) {
+  Rect all;
+  for (const LitArea& area : areas) {
+    if (area.steady) all = Union(all, area.window);
+  }
+  return all;
+}
 
 bool StillAreas::Restore(uint64_t stamp, CoverPasses& covers) const {
   if (!m_Kept || stamp == 0 || stamp != m_KeptStamp) return false;

@@ -4,6 +4,7 @@
 
 #include "render/gl/target.h"
 #include "render/scene/cover_passes.h"
+#include "render/scene/surface_pass.h"
 
 namespace tarnwick {
 
@@ -13,6 +14,11 @@ namespace tarnwick {
 /// move.
 class StillAreas {
  public:
+  /// Changes with all that the solid parts of the steady areas are drawn with; 0 when there are none.
+  static uint64_t StampOf(const Shot& shot, std::span<const LitArea> areas);
+  /// Where the steady areas show.
+  static Rect WindowOf(std::span<const LitArea> areas);
+
   /// Whether the target in use holds them again, within its clipping: they were kept with this stamp.
   bool Restore(uint64_t stamp, CoverPasses& covers) const;
   /// Whether they are worth keeping: the last frame's had the same stamp. A stamp of 0 is never settled.
