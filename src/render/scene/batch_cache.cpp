@@ -14,6 +14,7 @@ constexpr std::array<Attribute, 6> kLayout{{{3, offsetof(LitVertex, position)},
                                             {4, offsetof(LitVertex, paint), GL_HALF_FLOAT},
                                             {4, offsetof(LitVertex, surroundings), GL_UNSIGNED_BYTE},
                                             {4, offsetof(LitVertex, glaze), GL_UNSIGNED_BYTE}}};
+constexpr std::array<Attribute, 1> kPositionLayout{{{3, 0}}};
 
 }  // namespace
 
@@ -46,15 +47,27 @@ void BatchCache::EndFrame() {
 
 BatchCache::Batch BatchCache::Merge(std::span<const DrawnPart* const> parts, const Viewpoint& viewpoint) {
   m_Vertices.clear();
+  m_MergedPositions.clear();
+  m_Merged = 0;
   m_Indices.clear();
+  const bool lit = m_Contents == Contents::kLit;
   for (const DrawnPart* part : parts) {
     const MeshPlacement placement(part->matrix);
     AppendTriangles(*part->mesh, placement, viewpoint);
-    AppendVertices(*part, placement);
+    if (lit) {
+      AppendVertices(*part, placement);
+    } else {
+      AppendPositions();
+    }
   }
-  Batch batch{Geometry(sizeof(LitVertex), kLayout), m_Indices.size()};
+  Batch batch{lit ? Geometry(sizeof(LitVertex), kLayout) : Geometry(sizeof(Vec3), kPositionLayout),
+              m_Indices.size()};
   batch.geometry.SetIndices(m_Indices);
-  batch.geometry.SetVertices(m_Vertices);
+  if (lit) {
+    batch.geometry.SetVertices(m_Vertices);
+  } else {
+    batch.geometry.SetVertices(m_MergedPositions);
+  }
   return batch;
 }
 
@@ -63,7 +76,7 @@ void BatchCache::AppendTriangles(const MeshPart& mesh, const MeshPlacement& plac
   m_Positions.clear();
   for (const LitVertex& vertex : mesh.vertices) m_Positions.push_back(placement.Position(vertex.position));
   m_NewIndex.assign(mesh.vertices.size(), kNotTaken);
-  auto taken = static_cast<uint32_t>(m_Vertices.size());
+  auto taken = static_cast<uint32_t>(m_Merged);
   for (size_t first = 0; first < mesh.indices.size(); first += 3) {
     const auto corners = placement.Triangle(&mesh.indices[first]);
     if (!viewpoint.MaySee(m_Positions[corners[0]], m_Positions[corners[1]], m_Positions[corners[2]]))
@@ -73,12 +86,13 @@ void BatchCache::AppendTriangles(const MeshPart& mesh, const MeshPlacement& plac
       m_Indices.push_back(m_NewIndex[corner]);
     }
   }
-  m_Vertices.resize(taken);
+  m_Merged = taken;
 }
 
 void BatchCache::AppendVertices(const DrawnPart& part, const MeshPlacement& placement) {
   const Vec4 tint(Linear(part.color), 1);
   const glm::u8vec4 glaze = ToBytes({part.emission.r, part.emission.g, part.emission.b, part.color.a});
+  m_Vertices.resize(m_Merged);
   for (size_t i = 0; i < m_NewIndex.size(); ++i) {
     if (m_NewIndex[i] == kNotTaken) continue;
     LitVertex& vertex = m_Vertices[m_NewIndex[i]] = part.mesh->vertices[i];
@@ -86,6 +100,13 @@ void BatchCache::AppendVertices(const DrawnPart& part, const MeshPlacement& plac
     vertex.SetNormal(placement.Normal(vertex.Normal()));
     if (tint != Vec4(1)) vertex.SetPaint(vertex.Paint() * tint);
     vertex.glaze = {glaze.r, glaze.g, glaze.b, glaze.a * vertex.glaze.a / 255};
+  }
+}
+
+void BatchCache::AppendPositions() {
+  m_MergedPositions.resize(m_Merged);
+  for (size_t i = 0; i < m_NewIndex.size(); ++i) {
+    if (m_NewIndex[i] != kNotTaken) m_MergedPositions[m_NewIndex[i]] = m_Positions[i];
   }
 }
 

@@ -30,6 +30,12 @@ struct Viewpoint {
 /// for as long as the same parts are drawn unchanged in every frame, so a view at rest costs no merging.
 class BatchCache {
  public:
+  /// What a batch's vertices hold: all that the surfaces are shaded with, or where they are, which is all
+  /// that depths are drawn from.
+  enum class Contents { kLit, kPositions };
+
+  explicit BatchCache(Contents contents) : m_Contents(contents) {}
+
   void Draw(std::span<const DrawnPart* const> parts, const Viewpoint& viewpoint, DrawStats& stats);
   /// Drops the batches that were not drawn since the last call.
   void EndFrame();
@@ -44,9 +50,13 @@ class BatchCache {
   Batch Merge(std::span<const DrawnPart* const> parts, const Viewpoint& viewpoint);
   void AppendTriangles(const MeshPart& mesh, const MeshPlacement& placement, const Viewpoint& viewpoint);
   void AppendVertices(const DrawnPart& part, const MeshPlacement& placement);
+  void AppendPositions();
 
+  Contents m_Contents;
   std::unordered_map<uint64_t, Batch> m_Batches;
   std::vector<LitVertex> m_Vertices;
+  std::vector<Vec3> m_MergedPositions;
+  size_t m_Merged = 0;  ///< Vertices so far.
   std::vector<uint32_t> m_Indices;
 
   // For each vertex of the part that is being appended.

@@ -201,7 +201,7 @@ bool ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution 
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 2);
-  const bool changed = shadows.Update(framing, casters, m_DepthOnly, m_Batches, m_Gpu.stats);
+  const bool changed = shadows.Update(framing, casters, m_DepthOnly, m_ShadowBatches, m_Gpu.stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
   return changed;
 }
@@ -227,6 +227,7 @@ void ScenePass::DrawBlended(World& world, const Shot& shot, std::span<const LitA
 
 void ScenePass::EndFrame() {
   m_Batches.EndFrame();
+  m_ShadowBatches.EndFrame();
   m_Models.EndFrame();
   std::erase_if(m_Cameras, [](const auto& camera) { return !camera.second.drawn; });
   for (auto& [camera, memory] : m_Cameras) memory.drawn = false;

@@ -50,7 +50,8 @@ class ScenePass {
   CoverPasses& m_Covers;
   ModelTracker m_Models;
   Lamps m_Lamps;
-  BatchCache m_Batches;
+  BatchCache m_Batches{BatchCache::Contents::kLit};
+  BatchCache m_ShadowBatches{BatchCache::Contents::kPositions};
   SurfacePass m_Surfaces{m_Batches, m_Gpu.stats};
   ParticlePass m_Particles{m_Gpu};
   Program m_DepthOnly{"depth"};
