@@ -1,5 +1,7 @@
 #include "render/picture_cache.h"
 
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/base/parallel.h"
 #include "platform/png.h"
@@ -42,12 +44,25 @@ bool HasAlpha(const Bitmap& bitmap) {
   return false;
 }
 
+namespace {
+
+bool LacksDetail(const PictureCache::Picture& picture, Vec2 shown) {
+  return picture.finest != picture.texture.Extent() && glm::any(glm::lessThan(Vec2(picture.finest), shown));
+}
+
+}  // namespace
+
 Sampling TilingOf(const Bitmap& bitmap) { return {true, WrapAlong(bitmap, 0), WrapAlong(bitmap, 1)}; }
+
+Vec2 ShownSize(Size picture, float span) {
+  if (std::isinf(span)) return PictureCache::kAllDetail;
+  const Vec2 size(picture);
+  return size * span / std::sqrt(size.x * size.y);
+}
 
 const Texture& PictureCache::Get(std::string_view name, Vec2 shown) {
   Pictures::Held known = m_Sprites.Find(name);
-  if (known && known->finest != known->texture.Extent() &&
-      glm::any(glm::lessThan(Vec2(known->finest), shown))) {
+  if (known && LacksDetail(*known, shown)) {
     m_Replaced.push_back(known);
     m_Sprites.Forget(name);
     known = Keep(name, Prepare(name, false), m_Sprites);
@@ -55,23 +70,42 @@ const Texture& PictureCache::Get(std::string_view name, Vec2 shown) {
   return (known ? known : Keep(name, Prepare(name, false, shown), m_Sprites))->texture;
 }
 
-std::shared_ptr<const PictureCache::Picture> PictureCache::GetTiled(std::string_view name) {
-  const Pictures::Held known = m_Tiled.Find(name);
-  return known ? known : Keep(name, Prepare(name, true), m_Tiled);
+std::shared_ptr<const PictureCache::Picture> PictureCache::GetTiled(std::string_view name, float span) {
+  const Pictures::Held known = FindTiled(name, span);
+  return known ? known : Keep(name, PrepareTiled(name, span), m_Tiled);
 }
 
-void PictureCache::LoadTiled(const std::set<std::string_view>& names) {
-  std::vector<std::string_view> missing(names.begin(), names.end());
-  std::erase_if(missing, [&](std::string_view name) { return m_Tiled.Find(name) != nullptr; });
+void PictureCache::LoadTiled(const std::map<std::string_view, float>& spanByName) {
+  std::vector<std::pair<std::string_view, float>> missing;
+  for (auto [name, span] : spanByName) {
+    if (!FindTiled(name, span)) missing.emplace_back(name, span);
+  }
   std::vector<Prepared> prepared(missing.size());
-  InParallel(missing.size(), [&](size_t i) { prepared[i] = Prepare(missing[i], true); });
-  for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i], std::exchange(prepared[i], {}), m_Tiled);
+  InParallel(missing.size(),
+             [&](size_t i) { prepared[i] = PrepareTiled(missing[i].first, missing[i].second); });
+  for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i].first, std::exchange(prepared[i], {}), m_Tiled);
+}
+
+// Those who hold a picture that is read again in full keep theirs until they ask again.
+PictureCache::Pictures::Held PictureCache::FindTiled(std::string_view name, float& span) {
+  Pictures::Held known = m_Tiled.Find(name);
+  if (!known || !LacksDetail(*known, ShownSize(known->texture.Extent(), span))) return known;
+  m_Tiled.Forget(name);
+  span = kWhole;
+  return nullptr;
 }
 
 void PictureCache::EndFrame() {
   m_Replaced.clear();
   m_Sprites.EndFrame();
   m_Tiled.EndFrame();
+}
+
+PictureCache::Prepared PictureCache::PrepareTiled(std::string_view name, float span) const {
+  // The size is known only once the picture is read.
+  Prepared prepared = Prepare(name, true);
+  prepared.levels.DropFinerThan(ShownSize(prepared.levels.pictureSize, span));
+  return prepared;
 }
 
 PictureCache::Prepared PictureCache::Prepare(std::string_view name, bool tiled, Vec2 shown) const {

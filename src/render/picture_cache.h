@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "render/gl/texture.h"
@@ -23,6 +23,7 @@ class PictureCache {
 
   /// Asks for the whole of a picture's detail.
   static constexpr Vec2 kAllDetail{std::numeric_limits<float>::infinity()};
+  static constexpr float kWhole = std::numeric_limits<float>::infinity();
 
   explicit PictureCache(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
 
@@ -31,17 +32,19 @@ class PictureCache {
   /// picture would be drawn (see ShownSize): a picture first shown small is kept without the detail that it
   /// cannot show, and is read again in full if it is later shown larger.
   const Texture& Get(std::string_view name, Vec2 shown = kAllDetail);
-  /// For models: it goes on beyond its edges.
-  std::shared_ptr<const Picture> GetTiled(std::string_view name);
+  /// For models: it goes on beyond its edges. `span` is the number of pixels over which the whole picture
+  /// would be drawn where it is seen the largest (see PictureSpan); as with sprites, a picture is kept
+  /// without the detail that it cannot show, and is read again in full if it is later seen larger.
+  std::shared_ptr<const Picture> GetTiled(std::string_view name, float span = kWhole);
   /// Gets many ready for models at once, on all cores.
-  void LoadTiled(const std::set<std::string_view>& names);
+  void LoadTiled(const std::map<std::string_view, float>& spanByName);
   void EndFrame();
 
  private:
   using Pictures = RecentCache<std::string, Picture>;
 
   static constexpr size_t kSpriteBytes = 6 << 20;
-  static constexpr size_t kTiledBytes = 32 << 20;
+  static constexpr size_t kTiledBytes = 16 << 20;
 
   /// Read and made ready for the graphics card, on any thread.
   struct Prepared {
@@ -52,6 +55,9 @@ class PictureCache {
   };
 
   Prepared Prepare(std::string_view name, bool tiled, Vec2 shown = kAllDetail) const;
+  Prepared PrepareTiled(std::string_view name, float span) const;
+  /// What is known, or else what should be read, and with what detail.
+  Pictures::Held FindTiled(std::string_view name, float& span);
   static Pictures::Held Keep(std::string_view name, const Prepared& prepared, Pictures& in);
 
   std::filesystem::path m_Folder;
@@ -59,6 +65,9 @@ class PictureCache {
   std::vector<Pictures::Held> m_Replaced;  ///< Until the frame ends, as whoever got them may still draw them.
   Pictures m_Tiled{kTiledBytes};
 };
+
+/// The size at which a picture with square texels is shown, if its whole would span `span` pixels.
+Vec2 ShownSize(Size picture, float span);
 
 /// Whether the picture was drawn to let its background through.
 bool HasAlpha(const Bitmap& bitmap);

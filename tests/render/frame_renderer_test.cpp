@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/renderer.h"
 #include "engine/view/area.h"
 #include "engine/view/screen_transition.h"
+#include "platform/folders.h"
+#include "platform/png.h"
 #include "stage/stage.h"
 #include "support/strict_log.h"
 
@@ -179,6 +183,39 @@ TEST(FrameRendererBarTest, LeavesOutWhatABarAcrossTheViewHides) {
   EXPECT_LT(barred.triangles, open.triangles);
   room.Find("Red")->SetActive(false);
   EXPECT_LT(draw().triangles, barred.triangles) << "the red cube, below the bar, was drawn";
+}
+
+// A picture first seen from afar is kept without the detail that it cannot show there; come near, the view
+// shows all of it.
+TEST(FrameRendererPictureTest, APictureFirstSeenFromAfarShowsItsFinestDetailUpClose) {
+  constexpr int kStripes = 64;
+  StrictLog log;
+  const TemporaryFolder assets;
+  Bitmap stripes = Bitmap::Blank(Size(kStripes));
+  for (int y = 0; y < kStripes; ++y) {
+    for (int x = 0; x < kStripes; ++x) {
+      uint8_t* pixel = stripes.At(x, y);
+      pixel[0] = pixel[1] = pixel[2] = x % 2 == 0 ? 255 : 0;
+      pixel[3] = 255;
+    }
+  }
+  std::filesystem::create_directories(assets.Path() / "pictures");
+  SavePng(stripes, assets.Path() / "pictures" / "stripes.png");
+  Stage stage{{.assets = assets.Path(), .size = Size(kSide)}, R"({
+    name = "Panel", pos = { 0, 0, 60 },
+    shape = { kind = "panel", size = { 1, 1 } }, material = { color = "#FFFFFF", picture = "stripes" } })"};
+  Object& panel = stage.Add(Stage::kSubject);
+  const auto middleRow = [&] {
+    const Bitmap shot = stage.Shot();
+    std::vector<int> row;
+    for (int x = kSide / 2 - 4; x < kSide / 2 + 4; ++x) row.push_back(shot.At(x, kSide / 2)[0]);
+    return row;
+  };
+  const int far = middleRow()[4];
+  EXPECT_TRUE(far > 60 && far < 200) << far << ": the stripes should blend into grey from afar";
+  panel.SetLocalPosition({0, 0, 0.6f});
+  const auto [least, most] = std::ranges::minmax(middleRow());
+  EXPECT_GT(most - least, 100) << "the stripes are blurred up close";
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ struct MeshPart {
   Bounds bounds;
   std::vector<LitVertex> vertices;
   std::vector<uint32_t> indices;
+  /// How far its picture runs over a metre of it, in the picture's own coordinates, where the picture is
+  /// stretched the most; zero if none of it shows a picture.
+  float leastPictureRate = 0;
 };
 
 /// A model, ready to be drawn.

@@ -1,6 +1,8 @@
 #include "render/mesh/mesher.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -117,7 +119,27 @@ LitMesh SplitIntoChunks(const LitMesh& mesh) {
     for (const auto& [cell, triangles] : TrianglesByCell(part))
       chunks.push_back(Extract(part, triangles, scratch));
   }
+  for (MeshPart& chunk : chunks) chunk.leastPictureRate = LeastPictureRate(chunk);
   return chunks;
+}
+
+// As the square root of the areas' ratio, the rate is the mean of the two directions'. Triangles that are no
+// more than a line, in the world or in the picture, show no detail of it.
+float LeastPictureRate(const MeshPart& part) {
+  constexpr float kLeastArea = 1e-10f;
+  if (part.surface.picture.empty()) return 0;
+  float least = std::numeric_limits<float>::infinity();
+  for (size_t first = 0; first < part.indices.size(); first += 3) {
+    const LitVertex& a = part.vertices[part.indices[first]];
+    const LitVertex& b = part.vertices[part.indices[first + 1]];
+    const LitVertex& c = part.vertices[part.indices[first + 2]];
+    const float inWorld = glm::length(glm::cross(b.position - a.position, c.position - a.position));
+    const Vec2 u = b.uv - a.uv;
+    const Vec2 v = c.uv - a.uv;
+    const float inPicture = std::abs(u.x * v.y - u.y * v.x);
+    if (inWorld > kLeastArea && inPicture > kLeastArea) least = std::min(least, inPicture / inWorld);
+  }
+  return std::isinf(least) ? 0 : std::sqrt(least);
 }
 
 }  // namespace tarnwick

@@ -13,8 +13,12 @@ namespace tarnwick {
 /// baked light stand in the open.
 LitMesh MeshModel(const Model& model, std::span<const BakedLight> light);
 
-/// Cuts large parts into chunks, so that those out of view need not be drawn.
+/// Cuts large parts into chunks, so that those out of view need not be drawn, and measures how each chunk's
+/// picture is stretched.
 LitMesh SplitIntoChunks(const LitMesh& mesh);
+
+/// See MeshPart::leastPictureRate.
+float LeastPictureRate(const MeshPart& part);
 
 /// Places vertices and triangles by a matrix, which may mirror them.
 class MeshPlacement {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 
 #include "engine/base/hash.h"
 #include "engine/scene/world.h"
@@ -30,8 +31,9 @@ bool MayBeCoarsened(const DrawnPart& part) {
 int LevelFor(const DrawnPart& part, const Resolution& resolution) {
   const Vec3 nearest = glm::clamp(resolution.eye, part.bounds.min, part.bounds.max);
   if (resolution.pixelAtOne == 0) return -1;
-  const float cell = std::max(kPixelsPerCell * resolution.pixelAtOne * glm::distance(nearest, resolution.eye),
-                              resolution.leastCell);
+  const float cell = std::max(
+      kPixelsPerCell * resolution.pixelAtOne * resolution.coarseness * glm::distance(nearest, resolution.eye),
+      resolution.leastCell);
   if (cell < kFinestCell) return -1;
   return std::min(static_cast<int>(std::log2(cell / kFinestCell) * kLevelsPerDoubling), kCoarseLevels - 1);
 }
@@ -46,6 +48,16 @@ bool IsShown(const Renderer& renderer, uint32_t layerMask) {
 }
 
 }  // namespace
+
+float PictureSpan(const MeshPart& mesh, const Mat4& matrix, const Bounds& bounds,
+                  const Resolution& resolution) {
+  // Nothing is seen from nearer than this.
+  constexpr float kNearest = 0.05f;
+  const float rate = mesh.leastPictureRate / LargestScale(matrix);
+  if (rate == 0 || resolution.pixelAtOne == 0) return PictureCache::kWhole;
+  const float distance = glm::distance(glm::clamp(resolution.eye, bounds.min, bounds.max), resolution.eye);
+  return 1 / (rate * resolution.pixelAtOne * std::max(distance, kNearest));
+}
 
 void ModelTracker::Survey(World& world, uint32_t layerMask, const AreaMap& areas) {
   m_Time = world.Time();
@@ -76,14 +88,18 @@ ModelTracker::Entry& ModelTracker::Track(Renderer& renderer) {
 PartList ModelTracker::PartsWithin(const Area* area, const Frustum& frustum, const Resolution& resolution) {
   std::vector<Entry*> touched = m_ByArea[area];
   std::erase_if(touched, [&](const Entry* entry) { return !frustum.Touches(entry->bounds); });
-  Prepare(touched);
-  PartList found;
+  Prepare(touched, resolution);
+  std::vector<PartOf> within;
   for (Entry* entry : touched) {
     for (DrawnPart& part : entry->parts) {
       part.restless = m_Time < entry->restsFrom;
-      if (!frustum.Touches(part.bounds)) continue;
-      if (const DrawnPart* seen = AsSeen(*entry, part, resolution)) found.push_back(seen);
+      if (frustum.Touches(part.bounds)) within.emplace_back(entry, &part);
     }
+  }
+  if (resolution.seesPictures) KeepDetail(within, resolution);
+  PartList found;
+  for (const auto& [entry, part] : within) {
+    if (const DrawnPart* seen = AsSeen(*entry, *part, resolution)) found.push_back(seen);
   }
   return found;
 }
@@ -104,6 +120,7 @@ const DrawnPart* ModelTracker::AsSeen(Entry& entry, const DrawnPart& part, const
     coarse.part.mesh = &coarse.mesh;
     coarse.part.stamp = Hasher().Add(part.stamp).Add(level).Result();
   }
+  coarse.part.picture = part.picture;
   if (!coarse.isWorthIt) return &part;
   return coarse.mesh.indices.empty() ? nullptr : &coarse.part;
 }
@@ -118,48 +135,72 @@ void ModelTracker::EndFrame() {
   m_Meshes.EndFrame();
 }
 
-void ModelTracker::Prepare(const Area* own, std::span<const Sighted> others) {
+// Pictures that the view comes to see more of are read again side by side.
+void ModelTracker::KeepDetail(std::span<const PartOf> parts, const Resolution& resolution) {
+  std::map<std::string_view, float> spans;
+  for (const DrawnPart* part : parts | std::views::values) {
+    if (!part->picture) continue;
+    float& span = spans[part->mesh->surface.picture];
+    span = std::max(span, PictureSpan(*part->mesh, part->matrix, part->bounds, resolution));
+  }
+  m_Pictures.LoadTiled(spans);
+  for (DrawnPart* part : parts | std::views::values) {
+    if (part->picture)
+      part->picture = m_Pictures.GetTiled(part->mesh->surface.picture, spans.at(part->mesh->surface.picture));
+  }
+}
+
+void ModelTracker::Prepare(const Area* own, std::span<const Sighted> others, const Resolution& resolution) {
   std::vector<Entry*> entries = m_ByArea[own];
   for (const auto& [area, frustum] : others) {
     std::ranges::copy_if(m_ByArea[area], std::back_inserter(entries),
                          [&](const Entry* entry) { return frustum.Touches(entry->bounds); });
   }
-  Prepare(entries);
+  Prepare(entries, resolution);
 }
 
-void ModelTracker::Prepare(std::span<Entry* const> entries) {
+void ModelTracker::Prepare(std::span<Entry* const> entries, const Resolution& resolution) {
   std::vector<Entry*> unloaded;
   std::ranges::copy_if(entries, std::back_inserter(unloaded),
                        [](const Entry* entry) { return !entry->mesh; });
-  if (!unloaded.empty()) Load(unloaded);
+  if (!unloaded.empty()) Load(unloaded, resolution);
   for (Entry* entry : entries) {
     entry->wanted = true;
-    if (entry->parts.empty()) PlaceParts(*entry);
+    if (entry->parts.empty()) PlaceParts(*entry, resolution);
   }
 }
 
-void ModelTracker::Load(std::span<Entry* const> entries) {
+// A picture is read with the detail of whichever of its parts the eye sees the largest.
+void ModelTracker::Load(std::span<Entry* const> entries, const Resolution& resolution) {
   std::vector<const Model*> models;
   for (const Entry* entry : entries) models.push_back(entry->look.model);
-  std::set<std::string_view> pictures;
-  for (auto entry = entries.begin(); const auto& mesh : m_Meshes.Get(models)) {
-    (*entry++)->mesh = mesh;
-    for (const MeshPart& part : *mesh) pictures.insert(part.surface.picture);
+  std::map<std::string_view, float> spans;
+  for (auto each = entries.begin(); const auto& mesh : m_Meshes.Get(models)) {
+    Entry& entry = **each++;
+    entry.mesh = mesh;
+    for (const MeshPart& part : *mesh) {
+      if (part.surface.picture.empty()) continue;
+      float& span = spans[part.surface.picture];
+      span = std::max(
+          span, PictureSpan(part, entry.look.matrix, part.bounds.Transformed(entry.look.matrix), resolution));
+    }
   }
-  m_Pictures.LoadTiled(pictures);
+  m_Pictures.LoadTiled(spans);
 }
 
-void ModelTracker::PlaceParts(Entry& entry) {
+void ModelTracker::PlaceParts(Entry& entry, const Resolution& resolution) {
   const auto& [model, matrix, color, emission] = entry.look;
   const Hasher look = Hasher().Add(model->placedHash).Add(matrix).Add(color).Add(emission);
   for (const MeshPart& mesh : *entry.mesh) {
+    const Bounds bounds = mesh.bounds.Transformed(matrix);
+    const float span = PictureSpan(mesh, matrix, bounds, resolution);
     entry.parts.push_back(
         {.mesh = &mesh,
          .matrix = matrix,
-         .bounds = mesh.bounds.Transformed(matrix),
+         .bounds = bounds,
          .color = color,
          .emission = emission,
-         .picture = mesh.surface.picture.empty() ? nullptr : m_Pictures.GetTiled(mesh.surface.picture),
+         .picture = mesh.surface.picture.empty() ? nullptr : m_Pictures.GetTiled(mesh.surface.picture, span),
          .stamp = Hasher(look).Add(entry.parts.size()).Result()});
   }
 }

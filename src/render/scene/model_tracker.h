@@ -15,9 +15,15 @@ namespace tarnwick {
 /// How finely a view tells things apart.
 struct Resolution {
   Vec3 eye{0};
-  float pixelAtOne = 0;  ///< The size of a pixel at a distance of one; zero asks for every detail.
-  float leastCell = 0;   ///< Nothing smaller than this shows, however near it is.
+  float pixelAtOne = 0;      ///< The size of a pixel at a distance of one; zero asks for every detail.
+  float coarseness = 1;      ///< How many times coarser than a pixel a mesh may be.
+  float leastCell = 0;       ///< Nothing smaller than this shows, however near it is.
+  bool seesPictures = true;  ///< Or only the shapes, as a shadow does.
 };
+
+/// The pixels over which the whole of a part's picture would be drawn, where the view sees it the largest.
+float PictureSpan(const MeshPart& mesh, const Mat4& matrix, const Bounds& bounds,
+                  const Resolution& resolution);
 
 /// Follows the world's models from frame to frame, and works out their parts anew only when they change.
 class ModelTracker {
@@ -35,7 +41,7 @@ class ModelTracker {
 
   /// Gets all of the eye's own area ready, so that looking round in it has nothing left to load, and what the
   /// view sees of other areas: all at once, so that their pictures are read side by side.
-  void Prepare(const Area* own, std::span<const Sighted> others);
+  void Prepare(const Area* own, std::span<const Sighted> others, const Resolution& resolution);
   /// They hold until the next survey. What is far is simplified down to about the size of a pixel.
   PartList PartsWithin(const Area* area, const Frustum& frustum, const Resolution& resolution = {});
   /// Lets go of the meshes and pictures that the frame did not want.
@@ -70,9 +76,13 @@ class ModelTracker {
   };
 
   Entry& Track(Renderer& renderer);
-  void Prepare(std::span<Entry* const> entries);
-  void Load(std::span<Entry* const> entries);
-  void PlaceParts(Entry& entry);
+  void Prepare(std::span<Entry* const> entries, const Resolution& resolution);
+  void Load(std::span<Entry* const> entries, const Resolution& resolution);
+  void PlaceParts(Entry& entry, const Resolution& resolution);
+  using PartOf = std::pair<Entry*, DrawnPart*>;
+
+  /// Reads the parts' pictures again where the view comes to see more of them than they were kept with.
+  void KeepDetail(std::span<const PartOf> parts, const Resolution& resolution);
   /// The part itself, or a coarser one that looks the same from where the view sees it.
   const DrawnPart* AsSeen(Entry& entry, const DrawnPart& part, const Resolution& resolution);
 

@@ -90,7 +90,7 @@ Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& t
   std::vector<ModelTracker::Sighted> others;
   for (const auto& [area, window] : seen | std::views::drop(1))
     others.push_back({area, Frustum(shot.ViewProjection(), window)});
-  m_Models.Prepare(seen.front().area, others);
+  m_Models.Prepare(seen.front().area, others, ResolutionOf(shot.view));
 
   StartSolidDrawing();
   const std::vector<LitArea> lit = LightAreas(camera, shot, areas, seen);
@@ -148,7 +148,7 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   PartList all;
   for (const auto& [area, window] : seen) {
     Resolution resolution = ResolutionOf(shot.view);
-    if (area != seen.front().area) resolution.pixelAtOne *= kBeyondCoarseness;
+    if (area != seen.front().area) resolution.coarseness = kBeyondCoarseness;
     parts.push_back(m_Models.PartsWithin(area, Frustum(shot.ViewProjection(), window), resolution));
     all.insert(all.end(), parts.back().begin(), parts.back().end());
   }
@@ -196,7 +196,8 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
 bool ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
                               const PartList& seen, ShadowMap& shadows) {
   resolution.leastCell = shadows.TexelSize(framing);
-  resolution.pixelAtOne *= kCasterCoarseness * ShadowMap::Coarseness(shadows.Texels());
+  resolution.coarseness = kCasterCoarseness * ShadowMap::Coarseness(shadows.Texels());
+  resolution.seesPictures = false;
   PartList casters = m_Models.PartsWithin(area, Frustum(framing, WindowOnAll(seen, framing)), resolution);
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);
