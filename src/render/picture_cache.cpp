@@ -91,7 +91,7 @@ PictureCache::Pictures::Held PictureCache::FindTiled(std::string_view name, floa
   Pictures::Held known = m_Tiled.Find(name);
   if (!known || !LacksDetail(*known, ShownSize(known->texture.Extent(), span))) return known;
   m_Tiled.Forget(name);
-  span = kWhole;
+  span = kWholeSpan;
   return nullptr;
 }
 

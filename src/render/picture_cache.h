@@ -21,9 +21,9 @@ class PictureCache {
     Size finest{0};  ///< Of the finest level on the card.
   };
 
-  /// Asks for the whole of a picture's detail.
+  /// Ask for the whole of a picture's detail: as a size, and as a span.
   static constexpr Vec2 kAllDetail{std::numeric_limits<float>::infinity()};
-  static constexpr float kWhole = std::numeric_limits<float>::infinity();
+  static constexpr float kWholeSpan = std::numeric_limits<float>::infinity();
 
   explicit PictureCache(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
 
@@ -35,7 +35,7 @@ class PictureCache {
   /// For models: it goes on beyond its edges. `span` is the number of pixels over which the whole picture
   /// would be drawn where it is seen the largest (see PictureSpan); as with sprites, a picture is kept
   /// without the detail that it cannot show, and is read again in full if it is later seen larger.
-  std::shared_ptr<const Picture> GetTiled(std::string_view name, float span = kWhole);
+  std::shared_ptr<const Picture> GetTiled(std::string_view name, float span = kWholeSpan);
   /// Gets many ready for models at once, on all cores.
   void LoadTiled(const std::map<std::string_view, float>& spanByName);
   void EndFrame();

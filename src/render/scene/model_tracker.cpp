@@ -54,7 +54,7 @@ float PictureSpan(const MeshPart& mesh, const Mat4& matrix, const Bounds& bounds
   // Nothing is seen from nearer than this.
   constexpr float kNearest = 0.05f;
   const float rate = mesh.leastPictureRate / LargestScale(matrix);
-  if (rate == 0 || resolution.pixelAtOne == 0) return PictureCache::kWhole;
+  if (rate == 0 || resolution.pixelAtOne == 0) return PictureCache::kWholeSpan;
   const float distance = glm::distance(glm::clamp(resolution.eye, bounds.min, bounds.max), resolution.eye);
   return 1 / (rate * resolution.pixelAtOne * std::max(distance, kNearest));
 }
