@@ -92,7 +92,7 @@ return screen.set {
   [572] = { view = CRACK_VIEW, back = 550, tap.take { item = 6, event = 28, box = CRACK_BOX } },
   [579] = { view = CUPBOARD_VIEW, back = 550, tap.go { to = 580, cover = "Cupboard2F" } },
   [580] = {
-    view = view { at = vector.add(furnishings.CUPBOARD, { -0.2, 0, 0.35 }), width = 1.9, yaw = 70, pitch = 12 },
+    view = view { at = vector.add(furnishings.CUPBOARD, { -0.1, 0, 0.3 }), width = 2.3, yaw = 70, pitch = 12 },
     back = 550,
     on_start = message.tagged("Shoji2F", "OpenShoji"), on_leave = message.tagged("Shoji2F", "CloseHikidashi"),
     tap.take { item = 35, event = 122, cover = "Cupboard2F/Coin35", padding = 30 },
