@@ -47,6 +47,12 @@ bool IsShown(const Renderer& renderer, uint32_t layerMask) {
          (layerMask >> renderer.Self().Layer() & 1) != 0;
 }
 
+/// A picture is read with the detail of whichever of its parts is seen the largest.
+void Widen(std::map<std::string_view, float>& spans, std::string_view picture, float span) {
+  float& widest = spans[picture];
+  widest = std::max(widest, span);
+}
+
 }  // namespace
 
 float PictureSpan(const MeshPart& mesh, const Mat4& matrix, const Bounds& bounds,
@@ -140,8 +146,8 @@ void ModelTracker::KeepDetail(std::span<const PartOf> parts, const Resolution& r
   std::map<std::string_view, float> spans;
   for (const DrawnPart* part : parts | std::views::values) {
     if (!part->picture) continue;
-    float& span = spans[part->mesh->surface.picture];
-    span = std::max(span, PictureSpan(*part->mesh, part->matrix, part->bounds, resolution));
+    Widen(spans, part->mesh->surface.picture,
+          PictureSpan(*part->mesh, part->matrix, part->bounds, resolution));
   }
   m_Pictures.LoadTiled(spans);
   for (DrawnPart* part : parts | std::views::values) {
@@ -170,7 +176,6 @@ void ModelTracker::Prepare(std::span<Entry* const> entries, const Resolution& re
   }
 }
 
-// A picture is read with the detail of whichever of its parts the eye sees the largest.
 void ModelTracker::Load(std::span<Entry* const> entries, const Resolution& resolution) {
   std::vector<const Model*> models;
   for (const Entry* entry : entries) models.push_back(entry->look.model);
@@ -180,9 +185,8 @@ void ModelTracker::Load(std::span<Entry* const> entries, const Resolution& resol
     entry.mesh = mesh;
     for (const MeshPart& part : *mesh) {
       if (part.surface.picture.empty()) continue;
-      float& span = spans[part.surface.picture];
-      span = std::max(
-          span, PictureSpan(part, entry.look.matrix, part.bounds.Transformed(entry.look.matrix), resolution));
+      Widen(spans, part.surface.picture,
+            PictureSpan(part, entry.look.matrix, part.bounds.Transformed(entry.look.matrix), resolution));
     }
   }
   m_Pictures.LoadTiled(spans);
