@@ -14,6 +14,8 @@ class Lighting {
            int shadowTexels);
 
   const Mat4& ShadowFraming() const { return m_ShadowFraming; }
+  /// Looks up shadows in a map framed a little otherwise, as it was last drawn.
+  void UseShadowFraming(const Mat4& framing) { m_ShadowFraming = framing; }
   bool IsHazy() const { return m_Ambience.hazeDistance > 0; }
   void SetUniforms(Program& program) const;
   /// Changes with any of the uniforms.

@@ -174,6 +174,8 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     const bool steady = beyond || AllFarFrom(lamps, shot.view.eye);
     if (steady) lamps = m_Lamps.In(area, areas, attention.Center(), true);
     Lighting lighting(area, shot.view, attention, std::move(lamps), map.Texels());
+    // At rest shadows fall exactly, whichever way the camera came.
+    if (!memory.atRest && map.Serves(lighting.ShadowFraming())) lighting.UseShadowFraming(map.DrawnFraming());
     const bool shadowsChanged =
         UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot.view), parts[i], map);
     memory.steadyShadowsChanged |= steady && shadowsChanged;

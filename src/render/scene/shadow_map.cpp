@@ -1,5 +1,6 @@
 #include "render/scene/shadow_map.h"
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "render/scene/frustum.h"
@@ -8,6 +9,15 @@ namespace tarnwick {
 namespace {
 
 constexpr float kLeastReach = 14;
+/// While the camera moves, a shadow may lag its light by so much, which nobody sees; each time that it is
+/// drawn again would cost a good part of every moving frame.
+const float kLeastKeptTurn = std::cos(glm::radians(4.0f));
+constexpr float kMostKeptShift = 0.1f;  ///< Of half the map's width.
+
+Vec3 TowardsLight(const Mat4& framing) { return glm::normalize(-kForward * glm::mat3(framing)); }
+
+/// Of what the map holds, in the world: the framing squeezes it into a square two units wide, and turns it.
+float HalfWidth(const Mat4& framing) { return 1 / glm::length(Vec3(glm::row(framing, 0))); }
 
 }  // namespace
 
@@ -30,8 +40,18 @@ Mat4 ShadowMap::Framing(Vec3 towardsLight, Vec3 center, float radius, int size) 
   return glm::ortho(-half, half, -half, half, -reach, reach) * glm::translate(Mat4(1), -middle) * turn;
 }
 
+bool ShadowMap::Serves(const Mat4& framing) const {
+  // The width changes in steps of a quarter or more, so a hundredth is only the rounding of the turn.
+  constexpr float kSameWidth = 0.01f;
+  if (m_Framing == Mat4(0) || std::abs(HalfWidth(m_Framing) / HalfWidth(framing) - 1) > kSameWidth)
+    return false;
+  const Vec3 middle = TransformPoint(glm::inverse(m_Framing), Vec3(0));
+  return glm::dot(TowardsLight(m_Framing), TowardsLight(framing)) >= kLeastKeptTurn &&
+         glm::length(Vec2(TransformPoint(framing, middle))) <= kMostKeptShift;
+}
+
 float ShadowMap::TexelSize(const Mat4& framing) const {
-  return 2 / (framing[0][0] * static_cast<float>(m_Size));
+  return 2 * HalfWidth(framing) / static_cast<float>(m_Size);
 }
 
 Rect ShadowMap::ToTexels(Rect window) const {

@@ -27,6 +27,10 @@ class ShadowMap {
   float TexelSize(const Mat4& framing) const;
   int Texels() const { return m_Size; }
 
+  /// Whether a view on the move may go on with the map as it was last drawn, although it wants this framing:
+  /// the light has turned and the middle has moved only a little.
+  bool Serves(const Mat4& framing) const;
+  const Mat4& DrawnFraming() const { return m_Framing; }
   /// Whether any of it was drawn again.
   bool Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
               DrawStats& stats);
