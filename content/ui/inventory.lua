@@ -44,12 +44,14 @@ local function coin_cell(index)
   return cell("QuorItemCellShikakeCoin", settings, items.look(number), ring)
 end
 
--- What shows where no item is yet: a sunken well with a faint glyph cut into it. The cells cover them one by one.
+-- What shows where no item is yet: a sunken well with a glyph cut into it, too faint to be taken for an item. The
+-- cells cover them one by one.
 local function socket(index)
   return canvas.group {
     name = "Socket", size = { PITCH, 110 },
     widgets.cell {
-      picture = "ui/socket", size = CELL, canvas.image { picture = "ui/inventory/socket" .. index, size = 66 },
+      picture = "ui/socket", size = CELL,
+      canvas.image { picture = "ui/inventory/socket" .. index, size = 66, alpha = 0.55 },
     },
   }
 end
