@@ -155,7 +155,11 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   CameraMemory& memory = m_Cameras[&camera];
   Attention& attention = memory.attention;
   memory.drawn = true;
+  const bool movedBefore = !memory.atRest;
   memory.atRest = std::exchange(memory.lastViewProjection, shot.ViewProjection()) == shot.ViewProjection();
+  const double now = camera.GetWorld().Time();
+  const bool followsOn = now - std::exchange(memory.lastDrawnAt, now) <= World::kLongestFrame;
+  memory.gliding = !memory.atRest && movedBefore && followsOn;
   memory.steadyShadowsChanged = false;
   attention.Follow(shot.view, all, camera.GetWorld().Time());
   if (camera.Sees(0)) m_Lamps.Follow(camera.GetWorld(), attention.HasCut());
@@ -174,8 +178,8 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     const bool steady = beyond || AllFarFrom(lamps, shot.view.eye);
     if (steady) lamps = m_Lamps.In(area, areas, attention.Center(), true);
     Lighting lighting(area, shot.view, attention, std::move(lamps), map.Texels());
-    // At rest shadows fall exactly, whichever way the camera came.
-    if (!memory.atRest && map.Serves(lighting.ShadowFraming())) lighting.UseShadowFraming(map.DrawnFraming());
+    // At rest and after a cut, shadows fall exactly, whichever way the camera came.
+    if (memory.gliding && map.Serves(lighting.ShadowFraming())) lighting.UseShadowFraming(map.DrawnFraming());
     const bool shadowsChanged =
         UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot.view), parts[i], map);
     memory.steadyShadowsChanged |= steady && shadowsChanged;

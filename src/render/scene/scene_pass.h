@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/scene/camera.h"
+#include "engine/scene/world.h"
 #include "render/particle_pass.h"
 #include "render/scene/cover_passes.h"
 #include "render/scene/model_tracker.h"
@@ -33,6 +34,10 @@ class ScenePass {
     bool drawn = false;
     Mat4 lastViewProjection{0};
     bool atRest = false;  ///< The view is that of the last frame.
+    /// The view moved in this frame and in the last, drawn one after the other, as on the way from one
+    /// screen to the next; but not after a cut, whose first frame must look as it will at rest.
+    bool gliding = false;
+    double lastDrawnAt = -World::kLongestFrame;
     StillAreas still;
     bool steadyShadowsChanged = false;  ///< In this frame, of an area that may be kept.
   };
