@@ -1,5 +1,6 @@
 #include "render/picture_cache.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -75,9 +76,17 @@ std::shared_ptr<const PictureCache::Picture> PictureCache::GetTiled(std::string_
   return known ? known : Keep(name, PrepareTiled(name, span), m_Tiled);
 }
 
-void PictureCache::LoadTiled(const std::map<std::string_view, float>& spanByName) {
+void PictureCache::LoadTiled(const std::map<std::string_view, float>& spanByName, bool hurried) {
+  TakeRereadings(!hurried);
   std::vector<std::pair<std::string_view, float>> missing;
   for (auto [name, span] : spanByName) {
+    const Pictures::Held known = m_Tiled.Find(name);
+    if (hurried && known && !m_Rereadings.contains(name) &&
+        LacksDetail(*known, ShownSize(known->texture.Extent(), span))) {
+      m_Rereadings.emplace(name, std::async(std::launch::async, [this, name = std::string(name)] {
+                             return PrepareTiled(name, kWholeSpan);
+                           }));
+    }
     if (!FindTiled(name, span)) missing.emplace_back(name, span);
   }
   std::vector<Prepared> prepared(missing.size());
@@ -89,10 +98,26 @@ void PictureCache::LoadTiled(const std::map<std::string_view, float>& spanByName
 // Those who hold a picture that is read again in full keep theirs until they ask again.
 PictureCache::Pictures::Held PictureCache::FindTiled(std::string_view name, float& span) {
   Pictures::Held known = m_Tiled.Find(name);
-  if (!known || !LacksDetail(*known, ShownSize(known->texture.Extent(), span))) return known;
+  if (!known || m_Rereadings.contains(name) || !LacksDetail(*known, ShownSize(known->texture.Extent(), span)))
+    return known;
   m_Tiled.Forget(name);
   span = kWholeSpan;
   return nullptr;
+}
+
+void PictureCache::TakeRereadings(bool waitForAll) {
+  using namespace std::chrono_literals;
+  for (auto reading = m_Rereadings.begin(); reading != m_Rereadings.end();) {
+    auto& [name, prepared] = *reading;
+    if (!waitForAll && prepared.wait_for(0s) != std::future_status::ready) {
+      ++reading;
+      continue;
+    }
+    if (const Pictures::Held known = m_Tiled.Find(name)) m_Replaced.push_back(known);
+    m_Tiled.Forget(name);
+    Keep(name, prepared.get(), m_Tiled);
+    reading = m_Rereadings.erase(reading);
+  }
 }
 
 void PictureCache::EndFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <map>
 #include <optional>
@@ -36,8 +37,10 @@ class PictureCache {
   /// would be drawn where it is seen the largest (see PictureSpan); as with sprites, a picture is kept
   /// without the detail that it cannot show, and is read again in full if it is later seen larger.
   std::shared_ptr<const Picture> GetTiled(std::string_view name, float span = kWholeSpan);
-  /// Gets many ready for models at once, on all cores.
-  void LoadTiled(const std::map<std::string_view, float>& spanByName);
+  /// Gets many ready for models at once, on all cores. A gliding view (`hurried`) does not wait for a picture
+  /// that it has to read again in full: until that is read, on another thread, GetTiled gives it the picture
+  /// as it was. A view that does not glide waits for all that is being read.
+  void LoadTiled(const std::map<std::string_view, float>& spanByName, bool hurried = false);
   void EndFrame();
 
  private:
@@ -59,11 +62,14 @@ class PictureCache {
   /// What is known, or else what should be read, and with what detail.
   Pictures::Held FindTiled(std::string_view name, float& span);
   static Pictures::Held Keep(std::string_view name, const Prepared& prepared, Pictures& in);
+  /// Puts in what has been read again in full: all of it, or only what is ready.
+  void TakeRereadings(bool waitForAll);
 
   std::filesystem::path m_Folder;
   Pictures m_Sprites{kSpriteBytes};
   std::vector<Pictures::Held> m_Replaced;  ///< Until the frame ends, as whoever got them may still draw them.
   Pictures m_Tiled{kTiledBytes};
+  std::map<std::string, std::future<Prepared>, std::less<>> m_Rereadings;  ///< Last, as they read the folder.
 };
 
 /// The size at which a picture with square texels is shown, if its whole would span `span` pixels.

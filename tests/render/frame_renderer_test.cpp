@@ -186,7 +186,7 @@ TEST(FrameRendererBarTest, LeavesOutWhatABarAcrossTheViewHides) {
 }
 
 // A picture first seen from afar is kept without the detail that it cannot show there; come near, the view
-// shows all of it.
+// shows all of it: at once after a cut, and once it rests if it glides near.
 TEST(FrameRendererPictureTest, APictureFirstSeenFromAfarShowsItsFinestDetailUpClose) {
   constexpr int kStripes = 64;
   StrictLog log;
@@ -201,21 +201,34 @@ TEST(FrameRendererPictureTest, APictureFirstSeenFromAfarShowsItsFinestDetailUpCl
   }
   std::filesystem::create_directories(assets.Path() / "pictures");
   SavePng(stripes, assets.Path() / "pictures" / "stripes.png");
-  Stage stage{{.assets = assets.Path(), .size = Size(kSide)}, R"({
-    name = "Panel", pos = { 0, 0, 60 },
-    shape = { kind = "panel", size = { 1, 1 } }, material = { color = "#FFFFFF", picture = "stripes" } })"};
-  Object& panel = stage.Add(Stage::kSubject);
-  const auto middleRow = [&] {
-    const Bitmap shot = stage.Shot();
-    std::vector<int> row;
-    for (int x = kSide / 2 - 4; x < kSide / 2 + 4; ++x) row.push_back(shot.At(x, kSide / 2)[0]);
-    return row;
-  };
-  const int far = middleRow()[4];
-  EXPECT_TRUE(far > 60 && far < 200) << far << ": the stripes should blend into grey from afar";
-  panel.SetLocalPosition({0, 0, 0.6f});
-  const auto [least, most] = std::ranges::minmax(middleRow());
-  EXPECT_GT(most - least, 100) << "the stripes are blurred up close";
+  for (const bool glides : {false, true}) {
+    SCOPED_TRACE(glides ? "gliding near" : "after a cut");
+    Stage stage{{.assets = assets.Path(), .size = Size(kSide)}, R"({
+      name = "Panel", pos = { 0, 0, 60 },
+      shape = { kind = "panel", size = { 1, 1 } }, material = { color = "#FFFFFF", picture = "stripes" } })"};
+    stage.Add(Stage::kSubject);
+    Object& eye = stage.GetCamera().Self();
+    const auto contrast = [&] {
+      const Bitmap shot = stage.Shot();
+      std::vector<int> row;
+      for (int x = kSide / 2 - 4; x < kSide / 2 + 4; ++x) row.push_back(shot.At(x, kSide / 2)[0]);
+      const auto [least, most] = std::ranges::minmax(row);
+      return most - least;
+    };
+    contrast();
+    EXPECT_LT(contrast(), 100) << "the stripes should blend into grey from afar";
+    if (glides) {
+      // The first frame of a move is that of a cut; the next is the first of a glide, which does not wait.
+      eye.SetLocalPosition({0, 0, 0.01f});
+      EXPECT_LT(contrast(), 100);
+      stage.GetWorld().RunFrame(World::kFixedStep);
+      eye.SetLocalPosition({0, 0, 59.4f});
+      EXPECT_LT(contrast(), 100) << "the glide should not wait for the picture to be read again";
+    } else {
+      eye.SetLocalPosition({0, 0, 59.4f});
+    }
+    EXPECT_GT(contrast(), 100) << "the stripes are blurred up close";
+  }
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ void ModelTracker::KeepDetail(std::span<const PartOf> parts, const Resolution& r
     Widen(spans, part->mesh->surface.picture,
           PictureSpan(*part->mesh, part->matrix, part->bounds, resolution));
   }
-  m_Pictures.LoadTiled(spans);
+  m_Pictures.LoadTiled(spans, resolution.gliding);
   for (DrawnPart* part : parts | std::views::values) {
     if (part->picture)
       part->picture = m_Pictures.GetTiled(part->mesh->surface.picture, spans.at(part->mesh->surface.picture));
@@ -189,7 +189,7 @@ void ModelTracker::Load(std::span<Entry* const> entries, const Resolution& resol
             PictureSpan(part, entry.look.matrix, part.bounds.Transformed(entry.look.matrix), resolution));
     }
   }
-  m_Pictures.LoadTiled(spans);
+  m_Pictures.LoadTiled(spans, resolution.gliding);
 }
 
 void ModelTracker::PlaceParts(Entry& entry, const Resolution& resolution) {

@@ -19,6 +19,7 @@ struct Resolution {
   float coarseness = 1;      ///< How many times coarser than a pixel a mesh may be.
   float leastCell = 0;       ///< Nothing smaller than this shows, however near it is.
   bool seesPictures = true;  ///< Or only the shapes, as a shadow does.
+  bool gliding = false;      ///< So it may see a picture with too little detail for a while (LoadTiled).
 };
 
 /// The pixels over which the whole of a part's picture would be drawn, where the view sees it the largest.

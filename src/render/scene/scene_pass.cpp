@@ -74,8 +74,10 @@ bool AllFarFrom(const Lamps::Burning& lamps, Vec3 eye) {
       lamps.places, [&](Vec4 place) { return glm::distance(Vec3(place), eye) < kFlickerSeenWithin; });
 }
 
-Resolution ResolutionOf(const View& view) {
-  return {view.eye, 2 / (view.projection[1][1] * view.viewport.Extent().y)};
+Resolution ResolutionOf(const View& view, bool gliding) {
+  return {.eye = view.eye,
+          .pixelAtOne = 2 / (view.projection[1][1] * view.viewport.Extent().y),
+          .gliding = gliding};
 }
 
 }  // namespace
@@ -87,14 +89,15 @@ Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& t
   // What lies behind the bars is left out.
   for (AreaMap::Seen& area : seen) area.window = area.window.Intersection(shot.shown);
   m_Models.Survey(world, shot.view.layerMask, areas);
+  CameraMemory& memory = m_Cameras[&camera];
+  memory.Follow(shot.ViewProjection(), world.Time());
   std::vector<ModelTracker::Sighted> others;
   for (const auto& [area, window] : seen | std::views::drop(1))
     others.push_back({area, Frustum(shot.ViewProjection(), window)});
-  m_Models.Prepare(seen.front().area, others, ResolutionOf(shot.view));
+  m_Models.Prepare(seen.front().area, others, ResolutionOf(shot.view, memory.gliding));
 
   StartSolidDrawing();
   const std::vector<LitArea> lit = LightAreas(camera, shot, areas, seen);
-  CameraMemory& memory = m_Cameras[&camera];
   shot.alphaByDepth = shot.isOverlay ? Vec2(0, 1) : memory.attention.SoftnessByDepth();
   Clear(target, shot, camera.background.value_or(kBlack));
   const Sky* sky = SkyOf(seen);
@@ -104,6 +107,14 @@ Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& t
   DrawBlended(world, shot, lit);
   glDisable(GL_DEPTH_TEST);
   return shot;
+}
+
+void ScenePass::CameraMemory::Follow(const Mat4& viewProjection, double now) {
+  drawn = true;
+  const bool movedBefore = !atRest;
+  atRest = std::exchange(lastViewProjection, viewProjection) == viewProjection;
+  const bool followsOn = now - std::exchange(lastDrawnAt, now) <= World::kLongestFrame;
+  gliding = !atRest && movedBefore && followsOn;
 }
 
 // At rest, the areas seen from afar are drawn first, and kept once they have stayed the same for a frame;
@@ -144,22 +155,16 @@ void ScenePass::DrawSolids(const Shot& shot, std::span<const LitArea> areas, con
 
 std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
                                            std::span<const AreaMap::Seen> seen) {
+  CameraMemory& memory = m_Cameras[&camera];
   std::vector<PartList> parts;
   PartList all;
   for (const auto& [area, window] : seen) {
-    Resolution resolution = ResolutionOf(shot.view);
+    Resolution resolution = ResolutionOf(shot.view, memory.gliding);
     if (area != seen.front().area) resolution.coarseness = kBeyondCoarseness;
     parts.push_back(m_Models.PartsWithin(area, Frustum(shot.ViewProjection(), window), resolution));
     all.insert(all.end(), parts.back().begin(), parts.back().end());
   }
-  CameraMemory& memory = m_Cameras[&camera];
   Attention& attention = memory.attention;
-  memory.drawn = true;
-  const bool movedBefore = !memory.atRest;
-  memory.atRest = std::exchange(memory.lastViewProjection, shot.ViewProjection()) == shot.ViewProjection();
-  const double now = camera.GetWorld().Time();
-  const bool followsOn = now - std::exchange(memory.lastDrawnAt, now) <= World::kLongestFrame;
-  memory.gliding = !memory.atRest && movedBefore && followsOn;
   memory.steadyShadowsChanged = false;
   attention.Follow(shot.view, all, camera.GetWorld().Time());
   if (camera.Sees(0)) m_Lamps.Follow(camera.GetWorld(), attention.HasCut());
@@ -181,7 +186,7 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     // At rest and after a cut, shadows fall exactly, whichever way the camera came.
     if (memory.gliding && map.Serves(lighting.ShadowFraming())) lighting.UseShadowFraming(map.DrawnFraming());
     const bool shadowsChanged =
-        UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot.view), parts[i], map);
+        UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot.view, memory.gliding), parts[i], map);
     memory.steadyShadowsChanged |= steady && shadowsChanged;
     lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths(), seen[i].window, steady});
     // An area beyond shows only through its window, so most of its triangles fall outside it; but a batch of

@@ -40,6 +40,9 @@ class ScenePass {
     double lastDrawnAt = -World::kLongestFrame;
     StillAreas still;
     bool steadyShadowsChanged = false;  ///< In this frame, of an area that may be kept.
+
+    /// Notes how the view has changed since the last frame drawn.
+    void Follow(const Mat4& viewProjection, double now);
   };
 
   std::vector<LitArea> LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
