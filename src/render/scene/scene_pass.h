@@ -1,9 +1,9 @@
 #pragma once
 
+#include <limits>
 #include <map>
 
 #include "engine/scene/camera.h"
-#include "engine/scene/world.h"
 #include "render/particle_pass.h"
 #include "render/scene/cover_passes.h"
 #include "render/scene/model_tracker.h"
@@ -37,7 +37,7 @@ class ScenePass {
     /// The view moved in this frame and in the last, drawn one after the other, as on the way from one
     /// screen to the next; but not after a cut, whose first frame must look as it will at rest.
     bool gliding = false;
-    double lastDrawnAt = -World::kLongestFrame;
+    double lastDrawnAt = -std::numeric_limits<double>::infinity();
     StillAreas still;
     bool steadyShadowsChanged = false;  ///< In this frame, of an area that may be kept.
 
