@@ -51,6 +51,10 @@ bool LacksDetail(const PictureCache::Picture& picture, Vec2 shown) {
   return picture.finest != picture.texture.Extent() && glm::any(glm::lessThan(Vec2(picture.finest), shown));
 }
 
+bool LacksDetailOverSpan(const PictureCache::Picture& picture, float span) {
+  return LacksDetail(picture, ShownSize(picture.texture.Extent(), span));
+}
+
 }  // namespace
 
 Sampling TilingOf(const Bitmap& bitmap) { return {true, WrapAlong(bitmap, 0), WrapAlong(bitmap, 1)}; }
@@ -80,13 +84,7 @@ void PictureCache::LoadTiled(const std::map<std::string_view, float>& spanByName
   TakeRereadings(!hurried);
   std::vector<std::pair<std::string_view, float>> missing;
   for (auto [name, span] : spanByName) {
-    const Pictures::Held known = m_Tiled.Find(name);
-    if (hurried && known && !m_Rereadings.contains(name) &&
-        LacksDetail(*known, ShownSize(known->texture.Extent(), span))) {
-      m_Rereadings.emplace(name, std::async(std::launch::async, [this, name = std::string(name)] {
-                             return PrepareTiled(name, kWholeSpan);
-                           }));
-    }
+    if (hurried) StartRereading(name, span);
     if (!FindTiled(name, span)) missing.emplace_back(name, span);
   }
   std::vector<Prepared> prepared(missing.size());
@@ -98,11 +96,18 @@ void PictureCache::LoadTiled(const std::map<std::string_view, float>& spanByName
 // Those who hold a picture that is read again in full keep theirs until they ask again.
 PictureCache::Pictures::Held PictureCache::FindTiled(std::string_view name, float& span) {
   Pictures::Held known = m_Tiled.Find(name);
-  if (!known || m_Rereadings.contains(name) || !LacksDetail(*known, ShownSize(known->texture.Extent(), span)))
-    return known;
+  if (!known || m_Rereadings.contains(name) || !LacksDetailOverSpan(*known, span)) return known;
   m_Tiled.Forget(name);
   span = kWholeSpan;
   return nullptr;
+}
+
+void PictureCache::StartRereading(std::string_view name, float span) {
+  const Pictures::Held known = m_Tiled.Find(name);
+  if (!known || m_Rereadings.contains(name) || !LacksDetailOverSpan(*known, span)) return;
+  m_Rereadings.emplace(name, std::async(std::launch::async, [this, name = std::string(name)] {
+                         return PrepareTiled(name, kWholeSpan);
+                       }));
 }
 
 void PictureCache::TakeRereadings(bool waitForAll) {

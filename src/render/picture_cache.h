@@ -62,6 +62,8 @@ class PictureCache {
   /// What is known, or else what should be read, and with what detail.
   Pictures::Held FindTiled(std::string_view name, float& span);
   static Pictures::Held Keep(std::string_view name, const Prepared& prepared, Pictures& in);
+  /// Reads a known picture again in full on another thread, if it lacks the detail for a span.
+  void StartRereading(std::string_view name, float span);
   /// Puts in what has been read again in full: all of it, or only what is ready.
   void TakeRereadings(bool waitForAll);
 
@@ -69,7 +71,8 @@ class PictureCache {
   Pictures m_Sprites{kSpriteBytes};
   std::vector<Pictures::Held> m_Replaced;  ///< Until the frame ends, as whoever got them may still draw them.
   Pictures m_Tiled{kTiledBytes};
-  std::map<std::string, std::future<Prepared>, std::less<>> m_Rereadings;  ///< Last, as they read the folder.
+  std::map<std::string, std::future<Prepared>, std::less<>>
+      m_Rereadings;  ///< Last, so gone first: they read the folder.
 };
 
 /// The size at which a picture with square texels is shown, if its whole would span `span` pixels.
