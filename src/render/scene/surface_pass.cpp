@@ -30,9 +30,8 @@ bool WritesDepth(const DrawnPart& part) {
 
 }  // namespace
 
-SurfacePass::Variant SurfacePass::VariantOf(const DrawnPart& part, const Lighting& lighting) {
-  const bool glazed = lighting.IsHazy() || part.IsTranslucent() || Linear(part.emission) != Vec3(0);
-  return {IsBlended(part), part.mesh->surface.finish, glazed, part.picture != nullptr};
+SurfacePass::Variant SurfacePass::VariantOf(const DrawnPart& part) {
+  return {IsBlended(part), part.mesh->surface.finish, part.picture != nullptr};
 }
 
 // Props come before the shell, which casts no shadow, so that the pixels they hide are never shaded.
@@ -41,8 +40,8 @@ void SurfacePass::DrawSolid(const Shot& shot, const LitArea& area) {
   std::ranges::stable_sort(solid, {}, [&](const DrawnPart* part) {
     const Surface& surface = part->mesh->surface;
     const bool shell = !surface.castsShadow && surface.finish == Finish::Matte;
-    return std::tuple(shell, -static_cast<int>(surface.finish), VariantOf(*part, area.lighting).glazed,
-                      std::string_view(surface.picture), part->restless);
+    return std::tuple(shell, -static_cast<int>(surface.finish), std::string_view(surface.picture),
+                      part->restless);
   });
   DrawRuns(shot, area, solid);
 }
@@ -63,8 +62,7 @@ void SurfacePass::DrawBlended(const Shot& shot, const LitArea& area) {
 
 void SurfacePass::DrawRuns(const Shot& shot, const LitArea& area, const PartList& parts) {
   const auto stateOf = [&](const DrawnPart* part) {
-    return std::tuple(VariantOf(*part, area.lighting), part->picture.get(), part->restless,
-                      WritesDepth(*part));
+    return std::tuple(VariantOf(*part), part->picture.get(), part->restless, WritesDepth(*part));
   };
   m_Matcap.Bind(kMatcapUnit);
   area.shadows.Bind(kShadowUnit);
@@ -84,8 +82,8 @@ void SurfacePass::DrawRuns(const Shot& shot, const LitArea& area, const PartList
 
 void SurfacePass::UseProgram(Variant variant, const Shot& shot, const Lighting& lighting) {
   const std::string defines =
-      fmt::format("#define FINISH {}\n#define BLENDED {:d}\n#define GLAZED {:d}\n#define PICTURE {:d}",
-                  static_cast<int>(variant.finish), variant.blended, variant.glazed, variant.pictured);
+      fmt::format("#define FINISH {}\n#define BLENDED {:d}\n#define PICTURE {:d}",
+                  static_cast<int>(variant.finish), variant.blended, variant.pictured);
   Program& program = m_Programs.try_emplace(variant, "surface", defines).first->second;
   const glm::mat3 turn(shot.view.view);
   program.Use();

@@ -33,13 +33,12 @@ class SurfacePass {
   struct Variant {
     bool blended = false;
     Finish finish = Finish::Matte;
-    bool glazed = false;
     bool pictured = false;
 
     auto operator<=>(const Variant&) const = default;
   };
 
-  static Variant VariantOf(const DrawnPart& part, const Lighting& lighting);
+  static Variant VariantOf(const DrawnPart& part);
   void DrawRuns(const Shot& shot, const LitArea& area, const PartList& parts);
   void UseProgram(Variant variant, const Shot& shot, const Lighting& lighting);
   void DrawRun(std::span<const DrawnPart* const> run, const Viewpoint& viewpoint);

@@ -75,9 +75,7 @@ void main() {
 #else
   vec4 color = Finish(picture.rgb, vAmbient + key, key);
 #endif
-#if GLAZED
   color = vec4(color.rgb + vGlaze.rgb, color.a * vGlaze.a);
-#endif
 
 #if BLENDED
   oColor = vec4(Grade(color.rgb), 1.0) * (color.a * picture.a);

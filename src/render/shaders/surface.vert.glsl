@@ -51,11 +51,9 @@ void main() {
   vAlpha = gl_Position.w * uAlphaByDepth.x + uAlphaByDepth.y;
 
   vec4 paint = aPaint;
-#if GLAZED
   float haze = 1.0 - exp(-uHaze.a * distance(aPosition, uEye));
   paint.rgb *= 1.0 - haze;
   vGlaze = vec4(aGlaze.rgb * aGlaze.rgb * 2.0 + uHaze.rgb * haze, aGlaze.a);
-#endif
 #if FINISH == MATTE
   vAmbient *= paint.rgb;
   vKey *= paint.rgb;

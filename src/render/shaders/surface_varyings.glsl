@@ -1,5 +1,6 @@
-// What the two surface shaders share. FINISH, PICTURE, BLENDED and GLAZED (emission, haze, opacity) are set for each
-// variant, because a software renderer pays for the branches that it does not take.
+// What the two surface shaders share. FINISH, PICTURE and BLENDED are set for each variant, because a software
+// renderer pays for the branches that it does not take. The glaze (emission, haze, opacity) is left in all of them:
+// it costs little, and each variant more costs a megabyte and a pause when it is first drawn.
 #define MATTE 0
 #define GLOSS 1
 #define METAL 2
@@ -20,6 +21,4 @@ centroid VARYING vec3 vNormal;
 centroid VARYING vec3 vPosition;
 centroid VARYING vec4 vPaint;
 #endif
-#if GLAZED
 centroid VARYING vec4 vGlaze;
-#endif
