@@ -12,6 +12,9 @@ namespace tarnwick {
 namespace {
 
 constexpr double kRestlessSeconds = 2;
+/// A coarse part is kept this long after it was last seen, so that a glide back to where the camera was does
+/// not coarsen it again, while a camera at rest holds only the levels that it sees.
+constexpr double kCoarseKeptSeconds = 5;
 
 /// The finest cell, and the number of coarser ones, which double in size every two levels.
 constexpr float kFinestCell = 0.02f;
@@ -127,16 +130,21 @@ const DrawnPart* ModelTracker::AsSeen(Entry& entry, const DrawnPart& part, const
     coarse.part.stamp = Hasher().Add(part.stamp).Add(level).Result();
   }
   coarse.part.picture = part.picture;
+  coarse.lastSeen = m_Time;
   if (!coarse.isWorthIt) return &part;
   return coarse.mesh.indices.empty() ? nullptr : &coarse.part;
 }
 
 void ModelTracker::EndFrame() {
   for (auto& [renderer, entry] : m_Entries) {
-    if (std::exchange(entry.wanted, false) || !entry.mesh) continue;
-    entry.coarse.clear();
-    entry.parts = std::vector<DrawnPart>();
-    entry.mesh = nullptr;
+    if (std::exchange(entry.wanted, false)) {
+      std::erase_if(entry.coarse,
+                    [&](const auto& coarse) { return coarse.second.lastSeen + kCoarseKeptSeconds < m_Time; });
+    } else if (entry.mesh) {
+      entry.coarse.clear();
+      entry.parts = std::vector<DrawnPart>();
+      entry.mesh = nullptr;
+    }
   }
   m_Meshes.EndFrame();
 }

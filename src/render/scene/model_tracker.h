@@ -63,6 +63,7 @@ class ModelTracker {
     MeshPart mesh;
     DrawnPart part;
     bool isWorthIt = true;  ///< Or else it saves too little, and the part is drawn as it is.
+    double lastSeen = 0;    ///< When a view last drew it.
   };
 
   struct Entry {
