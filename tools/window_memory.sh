@@ -1,6 +1,6 @@
 #!/bin/bash
-# Measures the windowed game's resident memory on a virtual display at 540x960: at the title, and while it
-# starts a new game and turns through a few views, on a virtual display.
+# Measures the windowed game's resident memory on a virtual display at 540x960: at the title, and in play, once it
+# has started a new game, sat through the opening and turned through a few views.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,8 +34,9 @@ click() {
 wait_and_sample 8
 echo "title: $(resident) MB"
 click 270 632  # start a new game
+wait_and_sample 60  # the opening, after which the player is in the hall of 4F
 for ((turn = 0; turn < 4; ++turn)); do click 500 794; done  # turn right, round the hall
-click 459 442  # walk up to what lies ahead
-click 41 794   # and turn away from it
+click 459 442  # walk out to the terrace
+click 270 790  # and back
 wait_and_sample 12  # long enough for the game to give back at rest what it no longer uses
 echo "in the game: $(resident) MB, at most $peak MB"
