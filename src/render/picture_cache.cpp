@@ -55,6 +55,17 @@ bool LacksDetailOverSpan(const PictureCache::Picture& picture, float span) {
   return LacksDetail(picture, ShownSize(picture.texture.Extent(), span));
 }
 
+/// A picture is read again with less detail once it has held a level more than it may be drawn with for this
+/// many frames in a row (three seconds). It keeps a margin, so that the eye has to come a good deal nearer
+/// before it is read in full again.
+constexpr int kSurplusFramesBeforeShedding = 180;
+constexpr float kMarginKeptWhenShedding = 1.4f;
+
+bool HoldsSurplusOverSpan(const PictureCache::Picture& picture, float span) {
+  const Vec2 shown = ShownSize(picture.texture.Extent(), span);
+  return glm::all(glm::greaterThanEqual(Vec2(picture.finest), 2 * kMarginKeptWhenShedding * shown));
+}
+
 }  // namespace
 
 Sampling TilingOf(const Bitmap& bitmap) { return {true, WrapAlong(bitmap, 0), WrapAlong(bitmap, 1)}; }
@@ -125,7 +136,38 @@ void PictureCache::TakeRereadings(bool waitForAll) {
   }
 }
 
+void PictureCache::Need(const std::map<std::string_view, float>& spanByName) {
+  for (const auto& [name, span] : spanByName) {
+    auto [found, isNew] = m_Needed.try_emplace(std::string(name), span);
+    if (!isNew) found->second = std::max(found->second, span);
+  }
+}
+
+std::shared_ptr<const PictureCache::Picture> PictureCache::Latest(
+    std::string_view name, const std::shared_ptr<const Picture>& held) {
+  Pictures::Held latest = m_Tiled.Find(name);
+  return latest ? latest : held;
+}
+
+void PictureCache::ShedSurplus() {
+  std::erase_if(m_SurplusFrames, [&](const auto& entry) { return !m_Needed.contains(entry.first); });
+  for (const auto& [name, span] : m_Needed) {
+    const Pictures::Held known = m_Tiled.Find(name);
+    if (!known || m_Rereadings.contains(name) || !HoldsSurplusOverSpan(*known, span)) {
+      m_SurplusFrames.erase(name);
+      continue;
+    }
+    if (++m_SurplusFrames[name] < kSurplusFramesBeforeShedding) continue;
+    m_SurplusFrames.erase(name);
+    m_Rereadings.emplace(name, std::async(std::launch::async, [this, name, span = span] {
+                           return PrepareTiled(name, span * kMarginKeptWhenShedding);
+                         }));
+  }
+  m_Needed.clear();
+}
+
 void PictureCache::EndFrame() {
+  ShedSurplus();
   m_Replaced.clear();
   m_Sprites.EndFrame();
   m_Tiled.EndFrame();

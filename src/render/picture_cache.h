@@ -41,6 +41,12 @@ class PictureCache {
   /// that it has to read again in full: until that is read, on another thread, GetTiled gives it the picture
   /// as it was. A view that does not glide waits for all that is being read.
   void LoadTiled(const std::map<std::string_view, float>& spanByName, bool hurried = false);
+  /// The spans over which models may come to draw their pictures in this frame, wherever the views turn. A
+  /// picture that has stayed held with far more detail than that for a while is read again with less, on
+  /// another thread: a view that came close to it would otherwise hold it in full for as long as it stays.
+  void Need(const std::map<std::string_view, float>& spanByName);
+  /// The latest of a picture that models hold, which may be one read again since.
+  std::shared_ptr<const Picture> Latest(std::string_view name, const std::shared_ptr<const Picture>& held);
   void EndFrame();
 
  private:
@@ -64,13 +70,17 @@ class PictureCache {
   static Pictures::Held Keep(std::string_view name, const Prepared& prepared, Pictures& in);
   /// Reads a known picture again in full on another thread, if it lacks the detail for a span.
   void StartRereading(std::string_view name, float span);
-  /// Puts in what has been read again in full: all of it, or only what is ready.
+  /// Puts in what has been read again: all of it, or only what is ready.
   void TakeRereadings(bool waitForAll);
+  /// Reads those again with less detail that have held too much for long enough.
+  void ShedSurplus();
 
   std::filesystem::path m_Folder;
   Pictures m_Sprites{kSpriteBytes};
   std::vector<Pictures::Held> m_Replaced;  ///< Until the frame ends, as whoever got them may still draw them.
   Pictures m_Tiled{kTiledBytes};
+  std::map<std::string, float, std::less<>> m_Needed;       ///< In this frame, by name.
+  std::map<std::string, int, std::less<>> m_SurplusFrames;  ///< How long each has held too much in a row.
   std::map<std::string, std::future<Prepared>, std::less<>>
       m_Rereadings;  ///< Last, so gone first: they read the folder.
 };

@@ -140,6 +140,10 @@ void ModelTracker::EndFrame() {
     if (std::exchange(entry.wanted, false)) {
       std::erase_if(entry.coarse,
                     [&](const auto& coarse) { return coarse.second.lastSeen + kCoarseKeptSeconds < m_Time; });
+      // So that what has been read again with less detail lets go of the picture with more.
+      for (DrawnPart& part : entry.parts) {
+        if (part.picture) part.picture = m_Pictures.Latest(part.mesh->surface.picture, part.picture);
+      }
     } else if (entry.mesh) {
       entry.coarse.clear();
       entry.parts = std::vector<DrawnPart>();
@@ -171,6 +175,15 @@ void ModelTracker::Prepare(const Area* own, std::span<const Sighted> others, con
                          [&](const Entry* entry) { return frustum.Touches(entry->bounds); });
   }
   Prepare(entries, resolution);
+  std::map<std::string_view, float> spans;
+  for (const Entry* entry : entries) {
+    for (const DrawnPart& part : entry->parts) {
+      if (part.picture)
+        Widen(spans, part.mesh->surface.picture,
+              PictureSpan(*part.mesh, part.matrix, part.bounds, resolution));
+    }
+  }
+  m_Pictures.Need(spans);
 }
 
 void ModelTracker::Prepare(std::span<Entry* const> entries, const Resolution& resolution) {
