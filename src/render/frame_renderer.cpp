@@ -1,7 +1,9 @@
 #include "render/frame_renderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/canvas/canvas.h"
 #include "engine/scene/world.h"
@@ -13,10 +15,21 @@ namespace tarnwick {
 namespace {
 
 struct Targets {
-  explicit Targets(Size size) : frame(size), overlay(size), half((size + 1) / 2), samples(size) {}
+  explicit Targets(Size size) : frame(size), half((size + 1) / 2), samples(size) {}
+
+  /// Made for the frames that lay a view over the others, and let go of after one that does not.
+  const TextureTarget& Overlay() {
+    overlayDrawn = true;
+    if (!overlay) overlay.emplace(frame.Contents().Extent());
+    return *overlay;
+  }
+  void EndFrame() {
+    if (!std::exchange(overlayDrawn, false)) overlay.reset();
+  }
 
   TextureTarget frame;
-  TextureTarget overlay;
+  std::optional<TextureTarget> overlay;
+  bool overlayDrawn = false;
   TextureTarget half;
   MultisampleTarget samples;
 };
@@ -97,8 +110,8 @@ class FrameRenderer::Passes {
     return *m_Targets;
   }
 
-  void DrawCamera(const Camera& camera, std::span<const CanvasSprites> over);
-  void DrawView(const Camera& camera, std::span<const CanvasSprites> over);
+  void DrawCamera(Targets& targets, const Camera& camera, std::span<const CanvasSprites> over);
+  void DrawView(Targets& targets, const Camera& camera, std::span<const CanvasSprites> over);
   void DrawCanvas(std::span<const Sprite> sprites);
 
   Gpu m_Gpu;
@@ -110,7 +123,8 @@ class FrameRenderer::Passes {
 
 DrawStats FrameRenderer::Passes::Draw(World& world, Size screen) {
   m_Gpu.stats = {};
-  if (!m_Targets || Frame().Contents().Extent() != screen) m_Targets.emplace(screen);
+  Targets& targets =
+      !m_Targets || Frame().Contents().Extent() != screen ? m_Targets.emplace(screen) : *m_Targets;
   Fill(Frame(), Frame().Whole(), kClear);
   std::vector<CanvasSprites> canvases;
   for (const Canvas* canvas : CanvasesInOrder(world)) canvases.push_back({canvas, canvas->Sprites()});
@@ -118,34 +132,38 @@ DrawStats FrameRenderer::Passes::Draw(World& world, Size screen) {
   for (const Camera* camera : CamerasInOrder(world)) {
     while (canvas != canvases.end() && canvas->canvas->Order() < camera->depth)
       DrawCanvas((canvas++)->sprites);
-    DrawCamera(*camera, {canvas, canvases.end()});
+    DrawCamera(targets, *camera, {canvas, canvases.end()});
   }
   while (canvas != canvases.end()) DrawCanvas((canvas++)->sprites);
+  targets.EndFrame();
   m_Scene.EndFrame();
   m_Gpu.pictures.EndFrame();
   return m_Gpu.stats;
 }
 
-void FrameRenderer::Passes::DrawCamera(const Camera& camera, std::span<const CanvasSprites> over) {
+void FrameRenderer::Passes::DrawCamera(Targets& targets, const Camera& camera,
+                                       std::span<const CanvasSprites> over) {
   const ScreenTransition* transition = camera.Self().TryGet<ScreenTransition>();
   const float cover = transition ? transition->Cover() : 0;
   if (camera.layers != 0 && camera.fieldOfView > 0 && !camera.PixelRect().IsEmpty()) {
-    DrawView(camera, over);
+    DrawView(targets, camera, over);
   } else if (camera.background) {
     Fill(Frame(), camera.PixelRect(), *camera.background);
   }
   if (cover > 0) m_Covers.DrawTransition(Frame(), cover, camera.PixelRect());
 }
 
-void FrameRenderer::Passes::DrawView(const Camera& camera, std::span<const CanvasSprites> over) {
-  const auto& [frame, overlay, half, samples] = MadeTargets();
-  const Shot shot = m_Scene.Draw(camera, ShotOf(camera, over), samples);
+void FrameRenderer::Passes::DrawView(Targets& targets, const Camera& camera,
+                                     std::span<const CanvasSprites> over) {
+  const Shot shot = m_Scene.Draw(camera, ShotOf(camera, over), targets.samples);
   const Rect viewport = shot.view.viewport;
-  samples.CopyTo(shot.isOverlay ? overlay.Name() : frame.Name(), viewport);
   if (shot.isOverlay) {
-    m_Covers.LayOver(frame, overlay.Contents(), viewport);
-  } else if (shot.alphaByDepth != Vec2(0)) {
-    m_Covers.Soften(frame, half, viewport);
+    const TextureTarget& overlay = targets.Overlay();
+    targets.samples.CopyTo(overlay.Name(), viewport);
+    m_Covers.LayOver(targets.frame, overlay.Contents(), viewport);
+  } else {
+    targets.samples.CopyTo(targets.frame.Name(), viewport);
+    if (shot.alphaByDepth != Vec2(0)) m_Covers.Soften(targets.frame, targets.half, viewport);
   }
 }
 
