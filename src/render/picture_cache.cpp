@@ -177,6 +177,7 @@ PictureCache::Prepared PictureCache::PrepareTiled(std::string_view name, float s
   // The size is known only once the picture is read.
   Prepared prepared = Prepare(name, true);
   prepared.levels.DropFinerThan(ShownSize(prepared.levels.pictureSize, span));
+  if (!prepared.hasAlpha) prepared.levels.PackOpaque();
   return prepared;
 }
 
@@ -193,11 +194,10 @@ PictureCache::Prepared PictureCache::Prepare(std::string_view name, bool tiled, 
 PictureCache::Pictures::Held PictureCache::Keep(std::string_view name, const Prepared& prepared,
                                                 Pictures& in) {
   if (!prepared.found) LogError("There is no picture \"{}\"", name);
-  const Bitmap& finest = prepared.levels.levels.front();
-  const size_t bytesWithMipmaps = finest.pixels.size() * 4 / 3;
-  return in.Add(std::string(name),
-                {Texture(prepared.levels, prepared.sampling), prepared.hasAlpha, finest.size},
-                bytesWithMipmaps);
+  return in.Add(
+      std::string(name),
+      {Texture(prepared.levels, prepared.sampling), prepared.hasAlpha, prepared.levels.levels.front().size},
+      prepared.levels.Bytes());
 }
 
 }  // namespace tarnwick

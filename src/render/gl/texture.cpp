@@ -1,6 +1,7 @@
 #include "render/gl/texture.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tarnwick {
 namespace {
@@ -38,6 +39,33 @@ Bitmap Halved(const Bitmap& bitmap) {
   return half;
 }
 
+/// A threshold for each pixel of a 4x4 square, in 32nds of a step, so that a flat colour between two steps
+/// comes out as a fine mix of both in the right proportion.
+int DitherThreshold(int x, int y) {
+  constexpr std::array<int, 16> kOrder{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+  return 2 * kOrder[(y % 4) * 4 + x % 4] + 1;
+}
+
+/// A channel of 8 bits to `bits`, dithered by a threshold in 32nds of a step: 0 and 255 stay exact.
+int Quantized(int value, int bits, int threshold) {
+  const int most = (1 << bits) - 1;
+  return (value * most + threshold * 255 / 32) / 255;
+}
+
+std::vector<uint16_t> Packed565(const Bitmap& bitmap) {
+  std::vector<uint16_t> packed(static_cast<size_t>(bitmap.size.x) * bitmap.size.y);
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    for (int x = 0; x < bitmap.size.x; ++x) {
+      const uint8_t* pixel = bitmap.At(x, y);
+      const int threshold = DitherThreshold(x, y);
+      packed[static_cast<size_t>(y) * bitmap.size.x + x] =
+          static_cast<uint16_t>(Quantized(pixel[0], 5, threshold) << 11 |
+                                Quantized(pixel[1], 6, threshold) << 5 | Quantized(pixel[2], 5, threshold));
+    }
+  }
+  return packed;
+}
+
 // Blending two mipmaps doubles the cost of a look-up on a software renderer, and blurs more.
 void Apply(Sampling sampling) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -59,19 +87,42 @@ void TextureLevels::DropFinerThan(Vec2 shown) {
   const auto finer = std::ranges::find_if(levels.begin() + 1, levels.end(), [&](const Bitmap& level) {
     return glm::any(glm::lessThan(Vec2(level.size), shown));
   });
+  const auto dropped = finer - 1 - levels.begin();
   levels.erase(levels.begin(), finer - 1);
+  if (!packed.empty()) packed.erase(packed.begin(), packed.begin() + dropped);
+}
+
+void TextureLevels::PackOpaque() {
+  packed.clear();
+  for (const Bitmap& level : levels) packed.push_back(Packed565(level));
+}
+
+size_t TextureLevels::Bytes() const {
+  size_t bytes = 0;
+  for (const Bitmap& level : levels) bytes += level.pixels.size();
+  return packed.empty() ? bytes : bytes / 2;
 }
 
 Texture::Texture(const TextureLevels& levels, Sampling sampling) : m_Size(levels.pictureSize) {
   Bind();
   // Storage for all levels at once, which the driver need not copy again into one piece before it draws.
   const Size finest = levels.levels.at(0).size;
-  glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.levels.size()), GL_RGBA8, finest.x, finest.y);
+  const bool packed = !levels.packed.empty();
+  glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.levels.size()), packed ? GL_RGB565 : GL_RGBA8,
+                 finest.x, finest.y);
+  // Rows of 16-bit pixels need not start on four bytes.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, packed ? 2 : 4);
   for (size_t level = 0; level < levels.levels.size(); ++level) {
-    const Bitmap& pixels = levels.levels[level];
-    glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, pixels.size.x, pixels.size.y, GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels.pixels.data());
+    const Size size = levels.levels[level].size;
+    if (packed) {
+      glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, size.x, size.y, GL_RGB,
+                      GL_UNSIGNED_SHORT_5_6_5, levels.packed[level].data());
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, size.x, size.y, GL_RGBA,
+                      GL_UNSIGNED_BYTE, levels.levels[level].pixels.data());
+    }
   }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   Apply(sampling);
 }
 

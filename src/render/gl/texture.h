@@ -19,10 +19,17 @@ struct Sampling {
 struct TextureLevels {
   std::vector<Bitmap> levels;  ///< The finest first.
   Size pictureSize{0};         ///< Of the picture itself, which may be finer than the finest level kept.
+  /// If set, what goes to the card in place of the levels' pixels: each at 16 bits a pixel (see PackOpaque).
+  std::vector<std::vector<uint16_t>> packed;
 
   /// Leaves out the finest levels for as long as the next is at least `shown` in size: a smaller screen
   /// would never draw them.
   void DropFinerThan(Vec2 shown);
+  /// For a picture that lets nothing through: 5 bits of red, 6 of green and 5 of blue, dithered so that
+  /// gradients do not band. It halves what the card holds, and a software renderer draws it as fast.
+  void PackOpaque();
+  /// What the card holds of them.
+  size_t Bytes() const;
 };
 
 TextureLevels LevelsOf(const Bitmap& bitmap, bool mipmaps);
