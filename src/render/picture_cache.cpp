@@ -81,9 +81,9 @@ const Texture& PictureCache::Get(std::string_view name, Vec2 shown) {
   if (known && LacksDetail(*known, shown)) {
     m_Replaced.push_back(known);
     m_Sprites.Forget(name);
-    known = Keep(name, Prepare(name, false), m_Sprites);
+    known = Keep(name, Prepare(name, false, {}), m_Sprites);
   }
-  return (known ? known : Keep(name, Prepare(name, false, shown), m_Sprites))->texture;
+  return (known ? known : Keep(name, Prepare(name, false, {.shown = shown}), m_Sprites))->texture;
 }
 
 std::shared_ptr<const PictureCache::Picture> PictureCache::GetTiled(std::string_view name, float span) {
@@ -173,21 +173,17 @@ void PictureCache::EndFrame() {
   m_Tiled.EndFrame();
 }
 
-PictureCache::Prepared PictureCache::PrepareTiled(std::string_view name, float span) const {
-  // The size is known only once the picture is read.
-  Prepared prepared = Prepare(name, true);
-  prepared.levels.DropFinerThan(ShownSize(prepared.levels.pictureSize, span));
-  if (!prepared.hasAlpha) prepared.levels.PackOpaque();
-  return prepared;
-}
-
-PictureCache::Prepared PictureCache::Prepare(std::string_view name, bool tiled, Vec2 shown) const {
-  const std::optional<Bitmap> read =
-      name.empty() ? kWhitePixel : LoadPng(m_Folder / (std::string(name) + ".png"));
-  const Bitmap& bitmap = read ? *read : kWhitePixel;
+// The picture read is made into its levels in place, and a model's opaque one packed, so that the many read
+// at once when a view comes to a new area hold no more than they need.
+PictureCache::Prepared PictureCache::Prepare(std::string_view name, bool tiled, const Detail& detail) const {
+  std::optional<Bitmap> read = name.empty() ? kWhitePixel : LoadPng(m_Folder / (std::string(name) + ".png"));
+  const bool found = read.has_value();
+  Bitmap bitmap = std::move(read).value_or(kWhitePixel);
   const Sampling sampling = tiled ? TilingOf(bitmap) : Sampling{.mipmaps = true};
-  Prepared prepared{read.has_value(), LevelsOf(bitmap, sampling.mipmaps), sampling, HasAlpha(bitmap)};
-  prepared.levels.DropFinerThan(shown);
+  const bool hasAlpha = HasAlpha(bitmap);
+  const Vec2 shown = glm::min(detail.shown, ShownSize(bitmap.size, detail.span));
+  Prepared prepared{found, LevelsOf(std::move(bitmap), sampling.mipmaps, shown), sampling, hasAlpha};
+  if (tiled && !hasAlpha) prepared.levels.PackOpaque();
   return prepared;
 }
 

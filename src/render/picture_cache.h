@@ -63,8 +63,17 @@ class PictureCache {
     bool hasAlpha = false;
   };
 
-  Prepared Prepare(std::string_view name, bool tiled, Vec2 shown = kAllDetail) const;
-  Prepared PrepareTiled(std::string_view name, float span) const;
+  /// The detail wanted of a picture: the size at which it is shown or, for a model's, the span over which it
+  /// is drawn, which gives a size only once the picture is read.
+  struct Detail {
+    Vec2 shown = kAllDetail;
+    float span = kWholeSpan;
+  };
+
+  Prepared Prepare(std::string_view name, bool tiled, const Detail& detail) const;
+  Prepared PrepareTiled(std::string_view name, float span) const {
+    return Prepare(name, true, {.span = span});
+  }
   /// What is known, or else what should be read, and with what detail.
   Pictures::Held FindTiled(std::string_view name, float& span);
   static Pictures::Held Keep(std::string_view name, const Prepared& prepared, Pictures& in);

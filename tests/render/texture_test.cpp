@@ -39,8 +39,7 @@ TEST(TextureLevelsTest, DropOnlyTheLevelsFinerThanTheScreenShows) {
   for (const auto& [shown, finest] :
        {Case{{64, 32}, {64, 32}}, Case{{33, 10}, {64, 32}}, Case{{32, 16}, {32, 16}},
         Case{{31, 17}, {64, 32}}, Case{{3, 1}, {4, 2}}, Case{{0, 0}, {1, 1}}, Case{{1e9f, 1}, {64, 32}}}) {
-    TextureLevels made = LevelsOf(Bitmap::Blank({64, 32}), true);
-    made.DropFinerThan(shown);
+    const TextureLevels made = LevelsOf(Bitmap::Blank({64, 32}), true, shown);
     EXPECT_EQ(made.levels.front().size, finest) << shown.x << " by " << shown.y;
     EXPECT_EQ(made.levels.back().size, Size(1));
     EXPECT_EQ(made.pictureSize, Size(64, 32));

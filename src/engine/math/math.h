@@ -10,6 +10,9 @@
 
 namespace tarnwick {
 
+// Set to start at zero, or as an identity, these have copy constructors of their own that may throw, so a
+// struct that holds one and owns memory is copied, not moved, when the std::vector that holds it grows:
+// reserve such a vector where it holds much.
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;

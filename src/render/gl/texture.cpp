@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace tarnwick {
 namespace {
@@ -77,30 +78,38 @@ void Apply(Sampling sampling) {
 
 }  // namespace
 
-TextureLevels LevelsOf(const Bitmap& bitmap, bool mipmaps) {
-  TextureLevels made{{Premultiplied(bitmap)}, bitmap.size};
-  while (mipmaps && made.levels.back().size != Size(1)) made.levels.push_back(Halved(made.levels.back()));
-  return made;
-}
+namespace {
 
-void TextureLevels::DropFinerThan(Vec2 shown) {
-  const auto finer = std::ranges::find_if(levels.begin() + 1, levels.end(), [&](const Bitmap& level) {
-    return glm::any(glm::lessThan(Vec2(level.size), shown));
-  });
-  const auto dropped = finer - 1 - levels.begin();
-  levels.erase(levels.begin(), finer - 1);
-  if (!packed.empty()) packed.erase(packed.begin(), packed.begin() + dropped);
+bool Covers(Size level, Vec2 shown) { return !glm::any(glm::lessThan(Vec2(level), shown)); }
+
+}  // namespace
+
+TextureLevels LevelsOf(Bitmap bitmap, bool mipmaps, Vec2 shown) {
+  const Size pictureSize = bitmap.size;
+  TextureLevels made{{}, pictureSize};
+  made.levels.reserve(std::bit_width(static_cast<unsigned>(glm::max(pictureSize.x, pictureSize.y))));
+  made.levels.push_back(Premultiplied(std::move(bitmap)));
+  while (mipmaps && made.levels.back().size != Size(1)) {
+    made.levels.push_back(Halved(made.levels.back()));
+    if (made.levels.size() == 2 && Covers(made.levels.back().size, shown))
+      made.levels.erase(made.levels.begin());
+  }
+  return made;
 }
 
 void TextureLevels::PackOpaque() {
   packed.clear();
-  for (const Bitmap& level : levels) packed.push_back(Packed565(level));
+  for (Bitmap& level : levels) {
+    packed.push_back(Packed565(level));
+    level.pixels = {};
+  }
 }
 
 size_t TextureLevels::Bytes() const {
+  const size_t perTexel = packed.empty() ? Bitmap::kChannels : sizeof(uint16_t);
   size_t bytes = 0;
-  for (const Bitmap& level : levels) bytes += level.pixels.size();
-  return packed.empty() ? bytes : bytes / 2;
+  for (const Bitmap& level : levels) bytes += static_cast<size_t>(level.size.x) * level.size.y * perTexel;
+  return bytes;
 }
 
 Texture::Texture(const TextureLevels& levels, Sampling sampling) : m_Size(levels.pictureSize) {

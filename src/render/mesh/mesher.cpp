@@ -100,6 +100,7 @@ MeshPlacement::MeshPlacement(const Mat4& matrix)
 
 LitMesh MeshModel(const Model& model, std::span<const BakedLight> light) {
   LitMesh mesh;
+  mesh.reserve(model.pieces.size());  // At most a part for each piece; each part grown into is copied.
   for (const Piece& piece : model.pieces) {
     const Surface surface = SurfaceOf(*piece.material);
     const auto part = std::ranges::find(mesh, surface, &MeshPart::surface);
@@ -109,15 +110,23 @@ LitMesh MeshModel(const Model& model, std::span<const BakedLight> light) {
 }
 
 LitMesh SplitIntoChunks(const LitMesh& mesh) {
-  LitMesh chunks;
+  std::vector<std::map<std::array<int, 3>, std::vector<size_t>>> cellsOfParts;
+  size_t chunkCount = 0;
   for (const MeshPart& part : mesh) {
-    if (!IsWorthSplitting(part)) {
+    cellsOfParts.push_back(IsWorthSplitting(part) ? TrianglesByCell(part)
+                                                  : decltype(cellsOfParts)::value_type{});
+    chunkCount += std::max<size_t>(cellsOfParts.back().size(), 1);
+  }
+  LitMesh chunks;
+  chunks.reserve(chunkCount);  // A part grown into copies its vertices (see Vec3).
+  for (size_t i = 0; i < mesh.size(); ++i) {
+    const MeshPart& part = mesh[i];
+    if (cellsOfParts[i].empty()) {
       chunks.push_back(part);
       continue;
     }
     std::vector<uint32_t> scratch(part.vertices.size(), kNotTaken);
-    for (const auto& [cell, triangles] : TrianglesByCell(part))
-      chunks.push_back(Extract(part, triangles, scratch));
+    for (const auto& [cell, triangles] : cellsOfParts[i]) chunks.push_back(Extract(part, triangles, scratch));
   }
   for (MeshPart& chunk : chunks) chunk.leastPictureRate = LeastPictureRate(chunk);
   return chunks;
