@@ -76,10 +76,6 @@ void Apply(Sampling sampling) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(sampling.wrapDown));
 }
 
-}  // namespace
-
-namespace {
-
 bool Covers(Size level, Vec2 shown) { return !glm::any(glm::lessThan(Vec2(level), shown)); }
 
 }  // namespace

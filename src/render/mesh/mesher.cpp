@@ -100,7 +100,7 @@ MeshPlacement::MeshPlacement(const Mat4& matrix)
 
 LitMesh MeshModel(const Model& model, std::span<const BakedLight> light) {
   LitMesh mesh;
-  mesh.reserve(model.pieces.size());  // At most a part for each piece; each part grown into is copied.
+  mesh.reserve(model.pieces.size());  // At most a part for each piece; growing copies the parts (see Vec3).
   for (const Piece& piece : model.pieces) {
     const Surface surface = SurfaceOf(*piece.material);
     const auto part = std::ranges::find(mesh, surface, &MeshPart::surface);
@@ -118,7 +118,7 @@ LitMesh SplitIntoChunks(const LitMesh& mesh) {
     chunkCount += std::max<size_t>(cellsOfParts.back().size(), 1);
   }
   LitMesh chunks;
-  chunks.reserve(chunkCount);  // A part grown into copies its vertices (see Vec3).
+  chunks.reserve(chunkCount);  // Growing would copy every chunk, vertices and all (see Vec3).
   for (size_t i = 0; i < mesh.size(); ++i) {
     const MeshPart& part = mesh[i];
     if (cellsOfParts[i].empty()) {
