@@ -14,22 +14,38 @@
 namespace tarnwick {
 namespace {
 
+/// A target that only some frames need, let go of after a frame that does not.
+class ScratchTarget {
+ public:
+  const TextureTarget& Get(Size size) {
+    m_Used = true;
+    if (!m_Target || m_Target->Contents().Extent() != size) m_Target.emplace(size);
+    return *m_Target;
+  }
+  void EndFrame() {
+    if (!std::exchange(m_Used, false)) m_Target.reset();
+  }
+
+ private:
+  std::optional<TextureTarget> m_Target;
+  bool m_Used = false;
+};
+
 struct Targets {
   explicit Targets(Size size) : frame(size), half((size + 1) / 2), samples(size) {}
 
   /// Made for the frames that lay a view over the others, and let go of after one that does not.
-  const TextureTarget& Overlay() {
-    overlayDrawn = true;
-    if (!overlay) overlay.emplace(frame.Contents().Extent());
-    return *overlay;
-  }
+  const TextureTarget& Overlay() { return overlay.Get(frame.Contents().Extent()); }
+  /// Of a view drawn smaller, before it is stretched; made and let go of as the overlay is.
+  const TextureTarget& Smaller(Size size) { return smaller.Get(size); }
   void EndFrame() {
-    if (!std::exchange(overlayDrawn, false)) overlay.reset();
+    overlay.EndFrame();
+    smaller.EndFrame();
   }
 
   TextureTarget frame;
-  std::optional<TextureTarget> overlay;
-  bool overlayDrawn = false;
+  ScratchTarget overlay;
+  ScratchTarget smaller;
   TextureTarget half;
   MultisampleTarget samples;
 };
@@ -155,16 +171,25 @@ void FrameRenderer::Passes::DrawCamera(Targets& targets, const Camera& camera,
 
 void FrameRenderer::Passes::DrawView(Targets& targets, const Camera& camera,
                                      std::span<const CanvasSprites> over) {
-  const Shot shot = m_Scene.Draw(camera, ShotOf(camera, over), targets.samples);
-  const Rect viewport = shot.view.viewport;
+  const Shot asked = ShotOf(camera, over);
+  const Shot shot = m_Scene.Draw(camera, asked, targets.samples);
+  const Rect viewport = asked.view.viewport;
   if (shot.isOverlay) {
     const TextureTarget& overlay = targets.Overlay();
     targets.samples.CopyTo(overlay.Name(), viewport);
     m_Covers.LayOver(targets.frame, overlay.Contents(), viewport);
-  } else {
-    targets.samples.CopyTo(targets.frame.Name(), viewport);
-    if (shot.alphaByDepth != Vec2(0)) m_Covers.Soften(targets.frame, targets.half, viewport);
+    return;
   }
+  const Rect drawn = shot.view.viewport;
+  if (drawn == viewport) {
+    targets.samples.CopyTo(targets.frame.Name(), viewport);
+  } else {
+    // Samples are copied only to the same pixels, and the copy then stretched.
+    const TextureTarget& smaller = targets.Smaller(Size(drawn.max));
+    targets.samples.CopyTo(smaller.Name(), drawn);
+    smaller.CopyTo(targets.frame.Name(), drawn, viewport);
+  }
+  if (shot.alphaByDepth != Vec2(0)) m_Covers.Soften(targets.frame, targets.half, viewport);
 }
 
 void FrameRenderer::Passes::DrawCanvas(std::span<const Sprite> sprites) {

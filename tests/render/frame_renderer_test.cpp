@@ -44,9 +44,9 @@ class FrameRendererTest : public testing::Test {
  protected:
   FrameRendererTest() { stage.GetCamera().background = kBlack; }
 
-  /// The colour at which a point of the world is drawn.
-  glm::ivec3 At(Vec3 point) {
-    const Bitmap shot = stage.Shot();
+  /// The colour at which a point of the world is drawn, in a new frame or in a shot taken.
+  glm::ivec3 At(Vec3 point) { return At(stage.Shot(), point); }
+  glm::ivec3 At(const Bitmap& shot, Vec3 point) {
     const glm::ivec2 pixel = stage.GetCamera().WorldToScreen(point);
     const uint8_t* rgba = &shot.pixels[((kSide - 1 - pixel.y) * kSide + pixel.x) * Bitmap::kChannels];
     return {rgba[0], rgba[1], rgba[2]};
@@ -150,6 +150,21 @@ TEST_F(FrameRendererTest, ALampFadesInRatherThanPops) {
   stage.Wait(1);
   EXPECT_GT(dawning, dark);
   EXPECT_GT(At(kWall).b, dawning + 10);
+}
+
+// A gliding view is drawn with fewer pixels, from the corner of the viewport, and stretched over all of it.
+TEST_F(FrameRendererTest, AGlidingViewFillsTheWholeView) {
+  constexpr Vec3 kTopRightOfWall{3, 3, 7.5f};
+  Object& eye = stage.GetCamera().Self();
+  for (const float step : {1, 2, 3}) {
+    SCOPED_TRACE(step == 1 ? "the first frame of the move" : "gliding");
+    stage.GetWorld().RunFrame(World::kFixedStep);
+    eye.SetLocalPosition({0, 0, step * 0.01f});
+    const Bitmap shot = stage.Shot();
+    EXPECT_GT(At(shot, kRed).r, 2 * At(shot, kRed).g) << "the red cube, at the right, is left out";
+    const glm::ivec3 wall = At(shot, kTopRightOfWall);
+    EXPECT_GT(std::min({wall.r, wall.g, wall.b}), 100) << "the top right of the wall is left out";
+  }
 }
 
 TEST_F(FrameRendererTest, TheTransitionHidesTheViewAndHasOpenedBeforeItIsSwitchedOff) {

@@ -43,6 +43,16 @@ void Target::CopyTo(GLuint framebuffer, Rect area, GLbitfield buffers) const {
                     GL_NEAREST);
 }
 
+void Target::CopyTo(GLuint framebuffer, Rect area, Rect to) const {
+  const Pixels from(area);
+  const Pixels p(to);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(from.min.x, from.min.y, from.max.x, from.max.y, p.min.x, p.min.y, p.max.x, p.max.y,
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 Bitmap Target::Read(Rect area) const {
   const Pixels pixels(area);
   Bitmap bitmap = Bitmap::Blank(pixels.size);

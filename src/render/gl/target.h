@@ -12,6 +12,8 @@ class Target {
   void Use(Rect area) const;
   /// Copying from samples gives each pixel their mean, or for depth one of them.
   void CopyTo(GLuint framebuffer, Rect area, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
+  /// Stretches the colours of an area over another, smoothly. Not from samples.
+  void CopyTo(GLuint framebuffer, Rect area, Rect to) const;
   /// Alpha comes back as it is stored.
   Bitmap Read(Rect area) const;
   GLuint Name() const { return m_Framebuffer.Get(); }

@@ -11,6 +11,9 @@ namespace {
 constexpr float kCasterCoarseness = 3;
 /// An area seen through an opening is small, far and softened, and its triangles mostly smaller than a pixel.
 constexpr float kBeyondCoarseness = 2;
+/// A software renderer pays for every pixel, and most of a moving frame's time goes to them; the motion
+/// hides a softer picture, and the frame in which the camera comes to rest is drawn whole again.
+constexpr float kGlidingShare = 0.75f;
 
 /// Space is left-handed, so the outside of a triangle winds clockwise on the screen.
 void StartSolidDrawing() {
@@ -74,9 +77,11 @@ bool AllFarFrom(const Lamps::Burning& lamps, Vec3 eye) {
       lamps.places, [&](Vec4 place) { return glm::distance(Vec3(place), eye) < kFlickerSeenWithin; });
 }
 
-Resolution ResolutionOf(const View& view, bool gliding) {
+/// Of the pixels shown, so that a view drawn smaller asks for the same meshes and pictures.
+Resolution ResolutionOf(const Shot& shot, bool gliding) {
+  const View& view = shot.view;
   return {.eye = view.eye,
-          .pixelAtOne = 2 / (view.projection[1][1] * view.viewport.Extent().y),
+          .pixelAtOne = 2 * shot.scale / (view.projection[1][1] * view.viewport.Extent().y),
           .gliding = gliding};
 }
 
@@ -91,10 +96,11 @@ Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& t
   m_Models.Survey(world, shot.view.layerMask, areas);
   CameraMemory& memory = m_Cameras[&camera];
   memory.Follow(shot.ViewProjection(), world.Time());
+  if (memory.gliding && !shot.isOverlay) shot = shot.Scaled(kGlidingShare);
   std::vector<ModelTracker::Sighted> others;
   for (const auto& [area, window] : seen | std::views::drop(1))
     others.push_back({area, Frustum(shot.ViewProjection(), window)});
-  m_Models.Prepare(seen.front().area, others, ResolutionOf(shot.view, memory.gliding));
+  m_Models.Prepare(seen.front().area, others, ResolutionOf(shot, memory.gliding));
 
   StartSolidDrawing();
   const std::vector<LitArea> lit = LightAreas(camera, shot, areas, seen);
@@ -159,7 +165,7 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   std::vector<PartList> parts;
   PartList all;
   for (const auto& [area, window] : seen) {
-    Resolution resolution = ResolutionOf(shot.view, memory.gliding);
+    Resolution resolution = ResolutionOf(shot, memory.gliding);
     if (area != seen.front().area) resolution.coarseness = kBeyondCoarseness;
     parts.push_back(m_Models.PartsWithin(area, Frustum(shot.ViewProjection(), window), resolution));
     all.insert(all.end(), parts.back().begin(), parts.back().end());
@@ -176,17 +182,17 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   for (size_t i = 0; i < seen.size(); ++i) {
     if (parts[i].empty()) continue;
     const Area* area = seen[i].area;
-    ShadowMap& map = MapOfSize(memory.shadows, area, i == 0 ? ShadowMap::kAroundEye : ShadowMap::kBeyond);
     const bool beyond = i > 0;
     Lamps::Burning lamps = m_Lamps.In(area, areas, attention.Center());
     // Far off, the lamps' flicker would show little, and would make the area new in every frame.
     const bool steady = beyond || AllFarFrom(lamps, shot.view.eye);
     if (steady) lamps = m_Lamps.In(area, areas, attention.Center(), true);
+    ShadowMap& map = MapOfSize(memory.shadows, area, beyond ? ShadowMap::kBeyond : ShadowMap::kAroundEye);
     Lighting lighting(area, shot.view, attention, std::move(lamps), map.Texels());
     // At rest and after a cut, shadows fall exactly, whichever way the camera came.
     if (memory.gliding && map.Serves(lighting.ShadowFraming())) lighting.UseShadowFraming(map.DrawnFraming());
     const bool shadowsChanged =
-        UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot.view, memory.gliding), parts[i], map);
+        UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot, memory.gliding), parts[i], map);
     memory.steadyShadowsChanged |= steady && shadowsChanged;
     lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths(), seen[i].window, steady});
     // An area beyond shows only through its window, so most of its triangles fall outside it; but a batch of

@@ -12,7 +12,7 @@ constexpr float kLeastReach = 14;
 /// While the camera moves, a shadow may lag its light by so much, which nobody sees; each time that it is
 /// drawn again would cost a good part of every moving frame.
 const float kLeastKeptTurn = std::cos(glm::radians(4.0f));
-constexpr float kMostKeptShift = 0.1f;  ///< Of half the map's width.
+constexpr float kMostKeptShift = 0.2f;  ///< Of half the map's width.
 
 Vec3 TowardsLight(const Mat4& framing) { return glm::normalize(-kForward * glm::mat3(framing)); }
 
@@ -40,11 +40,15 @@ Mat4 ShadowMap::Framing(Vec3 towardsLight, Vec3 center, float radius, int size) 
   return glm::ortho(-half, half, -half, half, -reach, reach) * glm::translate(Mat4(1), -middle) * turn;
 }
 
+// The width changes in steps of a quarter, as the view's subject comes nearer or goes further; one step
+// either way only makes the shadows a little sharper or softer, or leaves the edge of a wide view unshaded,
+// for a while.
 bool ShadowMap::Serves(const Mat4& framing) const {
-  // The width changes in steps of a quarter or more, so a hundredth is only the rounding of the turn.
-  constexpr float kSameWidth = 0.01f;
-  if (m_Framing == Mat4(0) || std::abs(HalfWidth(m_Framing) / HalfWidth(framing) - 1) > kSameWidth)
-    return false;
+  constexpr float kWidthStep = 1.26f;
+  constexpr float kRounding = 0.01f;
+  if (m_Framing == Mat4(0)) return false;
+  const float widths = HalfWidth(m_Framing) / HalfWidth(framing);
+  if (std::max(widths, 1 / widths) > kWidthStep + kRounding) return false;
   const Vec3 middle = TransformPoint(glm::inverse(m_Framing), Vec3(0));
   return glm::dot(TowardsLight(m_Framing), TowardsLight(framing)) >= kLeastKeptTurn &&
          glm::length(Vec2(TransformPoint(framing, middle))) <= kMostKeptShift;

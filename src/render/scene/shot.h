@@ -12,8 +12,18 @@ struct Shot {
   Vec2 alphaByDepth{0};
   /// The part of the view that is not hidden by bars drawn over it, from -1 to 1.
   Rect shown{Vec2(-1), Vec2(1)};
+  /// Of the pixels drawn to those shown: a view that is drawn smaller, from the viewport's corner, is
+  /// stretched over the whole of it afterwards.
+  float scale = 1;
 
   Mat4 ViewProjection() const { return view.projection * view.view; }
+  /// The same shot, drawn with a share of the pixels in each direction.
+  Shot Scaled(float share) const {
+    Shot scaled = *this;
+    scaled.view.viewport.max = glm::round(view.viewport.min + view.viewport.Extent() * share);
+    scaled.scale = share;
+    return scaled;
+  }
   /// What the shaders' uVignette wants.
   Vec4 Vignette() const {
     const Vec2 perPixel = 1.0f / view.viewport.Extent();
