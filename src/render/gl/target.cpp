@@ -35,22 +35,21 @@ void Target::Use(Rect area) const {
 }
 
 void Target::CopyTo(GLuint framebuffer, Rect area, GLbitfield buffers) const {
-  const Pixels p(area);
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, Name());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(p.min.x, p.min.y, p.max.x, p.max.y, p.min.x, p.min.y, p.max.x, p.max.y, buffers,
-                    GL_NEAREST);
+  Blit(framebuffer, area, area, buffers, GL_NEAREST);
 }
 
 void Target::CopyTo(GLuint framebuffer, Rect area, Rect to) const {
+  Blit(framebuffer, area, to, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+void Target::Blit(GLuint framebuffer, Rect area, Rect to, GLbitfield buffers, GLenum filter) const {
   const Pixels from(area);
   const Pixels p(to);
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, Name());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glBlitFramebuffer(from.min.x, from.min.y, from.max.x, from.max.y, p.min.x, p.min.y, p.max.x, p.max.y,
-                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                    buffers, filter);
 }
 
 Bitmap Target::Read(Rect area) const {

@@ -19,6 +19,8 @@ class Target {
   GLuint Name() const { return m_Framebuffer.Get(); }
 
  private:
+  void Blit(GLuint framebuffer, Rect area, Rect to, GLbitfield buffers, GLenum filter) const;
+
   FramebufferName m_Framebuffer;
 };
 
