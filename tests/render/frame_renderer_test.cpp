@@ -167,6 +167,34 @@ TEST_F(FrameRendererTest, AGlidingViewFillsTheWholeView) {
   }
 }
 
+// While the camera moves, the shadow map is drawn again only where it must be; but a shadow still comes and
+// goes with its caster.
+TEST_F(FrameRendererTest, WhileTheCameraMovesAShadowComesAndGoesWithItsCaster) {
+  Object& cube = red.Self();
+  cube.SetActive(false);
+  const Bitmap unshaded = stage.Shot();
+  const auto shadedPixels = [&](const Bitmap& shot) {
+    constexpr int kDarker = 40;
+    int shaded = 0;
+    for (size_t i = 0; i < shot.pixels.size(); i += Bitmap::kChannels) {
+      const auto darkening = [&](size_t channel) { return unshaded.pixels[channel] - shot.pixels[channel]; };
+      shaded += std::min(darkening(i), darkening(i + 1)) > kDarker ? 1 : 0;
+    }
+    return shaded;
+  };
+  Object& eye = stage.GetCamera().Self();
+  const auto movingShot = [&] {
+    stage.GetWorld().RunFrame(World::kFixedStep);
+    eye.SetLocalPosition(eye.LocalPosition() + Vec3(0, 0, 0.01f));
+    return stage.Shot();
+  };
+  movingShot();
+  cube.SetActive(true);
+  EXPECT_GT(shadedPixels(movingShot()), 150) << "the cube that came casts no shadow";
+  cube.SetActive(false);
+  EXPECT_LT(shadedPixels(movingShot()), 10) << "the cube that went left its shadow";
+}
+
 TEST_F(FrameRendererTest, TheTransitionHidesTheViewAndHasOpenedBeforeItIsSwitchedOff) {
   const glm::ivec3 open = At(kRed);
   auto& transition = stage.GetCamera().Self().Add<ScreenTransition>();

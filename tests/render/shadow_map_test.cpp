@@ -33,7 +33,7 @@ TEST_F(ShadowMapTest, OnTheMoveServesForALittleTurnOrShiftButNotForAnotherWidth)
   Program depthOnly("depth");
   BatchCache batches(BatchCache::Contents::kPositions);
   DrawStats stats;
-  map.Update(FramingFrom(0), {}, depthOnly, batches, stats);
+  map.Update(FramingFrom(0), {.parts = {}}, depthOnly, batches, stats);
   struct Case {
     Mat4 wanted;
     bool served;

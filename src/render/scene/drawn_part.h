@@ -15,6 +15,7 @@ struct DrawnPart {
   std::shared_ptr<const PictureCache::Picture> picture;
   bool restless = false;  ///< It changed a moment ago, and so is likely to change again.
   uint64_t stamp = 0;     ///< Changes with the mesh, the matrix or the colours.
+  uint64_t finest = 0;    ///< The stamp of the part at its finest, which its coarser copies share.
 
   /// Its picture lets the surface behind show through.
   bool IsDecal() const { return picture && picture->hasAlpha; }

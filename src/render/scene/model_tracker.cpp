@@ -219,6 +219,7 @@ void ModelTracker::PlaceParts(Entry& entry, const Resolution& resolution) {
   for (const MeshPart& mesh : *entry.mesh) {
     const Bounds bounds = mesh.bounds.Transformed(matrix);
     const float span = PictureSpan(mesh, matrix, bounds, resolution);
+    const uint64_t stamp = Hasher(look).Add(entry.parts.size()).Result();
     entry.parts.push_back(
         {.mesh = &mesh,
          .matrix = matrix,
@@ -226,7 +227,8 @@ void ModelTracker::PlaceParts(Entry& entry, const Resolution& resolution) {
          .color = color,
          .emission = emission,
          .picture = mesh.surface.picture.empty() ? nullptr : m_Pictures.GetTiled(mesh.surface.picture, span),
-         .stamp = Hasher(look).Add(entry.parts.size()).Result()});
+         .stamp = stamp,
+         .finest = stamp});
   }
 }
 

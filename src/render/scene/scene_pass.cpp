@@ -174,6 +174,8 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   memory.steadyShadowsChanged = false;
   attention.Follow(shot.view, all, camera.GetWorld().Time());
   if (camera.Sees(0)) m_Lamps.Follow(camera.GetWorld(), attention.HasCut());
+  // From its first step, since a key light that follows the view has turned a little by then.
+  const bool moving = !memory.atRest && !attention.HasCut();
   std::erase_if(memory.shadows, [&](const auto& map) {
     return std::ranges::count(seen, map.first, &AreaMap::Seen::area) == 0;
   });
@@ -190,9 +192,9 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     ShadowMap& map = MapOfSize(memory.shadows, area, beyond ? ShadowMap::kBeyond : ShadowMap::kAroundEye);
     Lighting lighting(area, shot.view, attention, std::move(lamps), map.Texels());
     // At rest and after a cut, shadows fall exactly, whichever way the camera came.
-    if (memory.gliding && map.Serves(lighting.ShadowFraming())) lighting.UseShadowFraming(map.DrawnFraming());
-    const bool shadowsChanged =
-        UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot, memory.gliding), parts[i], map);
+    if (moving && map.Serves(lighting.ShadowFraming())) lighting.UseShadowFraming(map.DrawnFraming());
+    const bool shadowsChanged = UpdateShadows(area, lighting.ShadowFraming(),
+                                              ResolutionOf(shot, memory.gliding), parts[i], moving, map);
     memory.steadyShadowsChanged |= steady && shadowsChanged;
     lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths(), seen[i].window, steady});
     // An area beyond shows only through its window, so most of its triangles fall outside it; but a batch of
@@ -211,15 +213,17 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
 // is coarser. Shadows are lifted off their surfaces by a few texels, so what is drawn finer does not shade
 // itself.
 bool ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
-                              const PartList& seen, ShadowMap& shadows) {
+                              const PartList& seen, bool moving, ShadowMap& shadows) {
   resolution.leastCell = shadows.TexelSize(framing);
   resolution.coarseness = kCasterCoarseness * ShadowMap::Coarseness(shadows.Texels());
   resolution.seesPictures = false;
-  PartList casters = m_Models.PartsWithin(area, Frustum(framing, WindowOnAll(seen, framing)), resolution);
+  const Rect window = WindowOnAll(seen, framing);
+  PartList casters = m_Models.PartsWithin(area, Frustum(framing, window), resolution);
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 2);
-  const bool changed = shadows.Update(framing, casters, m_DepthOnly, m_ShadowBatches, m_Gpu.stats);
+  const bool changed = shadows.Update(framing, {.parts = casters, .seen = window, .moving = moving},
+                                      m_DepthOnly, m_ShadowBatches, m_Gpu.stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
   return changed;
 }

@@ -1,5 +1,8 @@
 #include "render/scene/shadow_map.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -63,44 +66,77 @@ Rect ShadowMap::ToTexels(Rect window) const {
   return {glm::floor((window.min + 1.0f) * half), glm::ceil((window.max + 1.0f) * half)};
 }
 
-bool ShadowMap::Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
+bool ShadowMap::Update(const Mat4& framing, const Casters& casters, Program& depthOnly, BatchCache& batches,
                        DrawStats& stats) {
-  const Rect patch = TakeChanges(framing, casters);
-  if (patch.IsEmpty()) return false;
-  Clear(patch);
+  const auto [patch, added] = TakeChanges(framing, casters);
+  if (patch.IsEmpty() && added.empty()) return false;
   depthOnly.Use();
   depthOnly.Set("uViewProjection", framing);
-  std::array<PartList, 2> byRest;
-  for (const DrawnPart* caster : casters) {
-    if (!m_Footprints[caster->stamp].texels.Intersection(patch).IsEmpty())
-      byRest[caster->restless].push_back(caster);
+  const auto draw = [&](const PartList& drawn) {
+    std::array<PartList, 2> byRest;
+    for (const DrawnPart* caster : drawn) byRest[caster->restless].push_back(caster);
+    for (const PartList& parts : byRest) {
+      if (!parts.empty()) batches.Draw(parts, Viewpoint::Of(framing), stats);
+    }
+  };
+  if (!patch.IsEmpty()) {
+    Clear(patch);
+    PartList within;
+    std::ranges::copy_if(casters.parts, std::back_inserter(within), [&](const DrawnPart* caster) {
+      return !m_Footprints[caster->stamp].texels.Intersection(patch).IsEmpty();
+    });
+    draw(within);
   }
-  for (const PartList& parts : byRest) {
-    if (!parts.empty()) batches.Draw(parts, Viewpoint::Of(framing), stats);
+  if (!added.empty()) {
+    ClipToInside();
+    draw(added);
   }
   return true;
 }
 
 // The casters are many and mostly the same from frame to frame, so the footprints are kept and only marked.
-Rect ShadowMap::TakeChanges(const Mat4& framing, const PartList& casters) {
-  Rect changed;
+ShadowMap::Changes ShadowMap::TakeChanges(const Mat4& framing, const Casters& casters) {
+  Changes changes;
   if (std::exchange(m_Framing, framing) != framing) {
     m_Footprints.clear();
-    changed = m_Target.Whole();
+    m_Lingering = {};
+    changes.patch = m_Target.Whole();
   }
+  if (!casters.moving) changes.patch = Union(changes.patch, std::exchange(m_Lingering, {}));
   const uint64_t update = ++m_Updates;
-  for (const DrawnPart* caster : casters) {
+  for (const DrawnPart* caster : casters.parts) {
     auto [footprint, isNew] = m_Footprints.try_emplace(caster->stamp);
-    if (isNew)
-      changed = Union(changed, footprint->second.texels = ToTexels(WindowOn(caster->bounds, framing)));
+    if (isNew) {
+      footprint->second = {.texels = ToTexels(WindowOn(caster->bounds, framing)), .finest = caster->finest};
+      if (casters.moving)
+        changes.added.push_back(caster);
+      else
+        changes.patch = Union(changes.patch, footprint->second.texels);
+    }
     footprint->second.update = update;
   }
+  const Rect seen = ToTexels(casters.seen);
   std::erase_if(m_Footprints, [&](const auto& entry) {
-    const bool gone = entry.second.update != update;
-    if (gone) changed = Union(changed, entry.second.texels);
-    return gone;
+    const Footprint& footprint = entry.second;
+    if (footprint.update == update) return false;
+    Rect& cleared = casters.moving && MayLinger(footprint, casters, seen) ? m_Lingering : changes.patch;
+    cleared = Union(cleared, footprint.texels);
+    return true;
   });
-  return changed;
+  // Those that the patch holds are drawn with it.
+  std::erase_if(changes.added, [&](const DrawnPart* caster) {
+    const Rect& texels = m_Footprints[caster->stamp].texels;
+    return texels.Intersection(changes.patch) == texels;
+  });
+  return changes;
+}
+
+// What lies outside the part that is seen falls on nothing that shows, and a coarser copy in the place of a
+// finer one shades nearly the same.
+bool ShadowMap::MayLinger(const Footprint& gone, const Casters& casters, Rect seen) {
+  if (gone.texels.Intersection(seen).IsEmpty()) return true;
+  return std::ranges::any_of(casters.parts,
+                             [&](const DrawnPart* caster) { return caster->finest == gone.finest; });
 }
 
 // The border stays clear, so that all beyond the map is lit.
@@ -108,7 +144,14 @@ void ShadowMap::Clear(Rect patch) {
   m_Target.Use(m_Target.Whole());
   if (patch != m_Target.Whole()) ClipTo(patch);
   glClear(GL_DEPTH_BUFFER_BIT);
-  ClipTo(patch.Intersection({Vec2(2), Vec2(static_cast<float>(m_Size - 2))}));
+  ClipTo(patch.Intersection(Inside()));
+}
+
+Rect ShadowMap::Inside() const { return {Vec2(2), Vec2(static_cast<float>(m_Size - 2))}; }
+
+void ShadowMap::ClipToInside() {
+  m_Target.Use(m_Target.Whole());
+  ClipTo(Inside());
 }
 
 }  // namespace tarnwick

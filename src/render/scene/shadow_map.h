@@ -31,8 +31,16 @@ class ShadowMap {
   /// the light has turned and the middle has moved only a little.
   bool Serves(const Mat4& framing) const;
   const Mat4& DrawnFraming() const { return m_Framing; }
-  /// Whether any of it was drawn again.
-  bool Update(const Mat4& framing, const PartList& casters, Program& depthOnly, BatchCache& batches,
+  /// What casts the shadows of a frame.
+  struct Casters {
+    const PartList& parts;
+    Rect seen;            ///< Where in the map the shadows fall on what is seen.
+    bool moving = false;  ///< The camera moves, and has not jumped.
+  };
+  /// Whether any of it was drawn again. While the camera moves, a caster that has only come to be drawn
+  /// coarser or finer, or has left the part of the map that is seen, is left in it until the camera rests,
+  /// and what comes new is drawn over what is there: clearing a patch would draw again all that lies in it.
+  bool Update(const Mat4& framing, const Casters& casters, Program& depthOnly, BatchCache& batches,
               DrawStats& stats);
   const Texture& Depths() const { return m_Target.Contents(); }
   /// The next update draws the whole map again.
@@ -42,18 +50,30 @@ class ShadowMap {
   /// Where a caster lies in the map, and the last update that it was among the casters.
   struct Footprint {
     Rect texels;
+    uint64_t finest = 0;
     uint64_t update = 0;
   };
   using Footprints = std::unordered_map<uint64_t, Footprint>;
+  /// What an update draws: all casters within a patch that is cleared first, and over all else some more.
+  struct Changes {
+    Rect patch;
+    PartList added;
+  };
 
-  Rect TakeChanges(const Mat4& framing, const PartList& casters);
+  Changes TakeChanges(const Mat4& framing, const Casters& casters);
+  /// Whether what a caster that is gone left in the map may stay there a while.
+  static bool MayLinger(const Footprint& gone, const Casters& casters, Rect seen);
   Rect ToTexels(Rect window) const;
   void Clear(Rect patch);
+  /// All but the border.
+  Rect Inside() const;
+  void ClipToInside();
 
   int m_Size;
   TextureTarget m_Target;
   Mat4 m_Framing{0};
   Footprints m_Footprints;  ///< By the casters' stamps.
+  Rect m_Lingering;         ///< Where casters that are gone may still show, to be drawn again at rest.
   uint64_t m_Updates = 0;
 };
 
