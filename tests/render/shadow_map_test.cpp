@@ -47,5 +47,40 @@ TEST_F(ShadowMapTest, OnTheMoveServesForALittleTurnOrShiftButNotForAnotherWidth)
   }
 }
 
+/// A triangle that casts a shadow, lying flat at a height.
+struct Caster {
+  explicit Caster(float height) {
+    for (const Vec3& corner : {Vec3(0, height, 0), Vec3(1, height, 0), Vec3(0, height, 1)}) {
+      mesh.vertices.push_back({.position = corner});
+      mesh.bounds.Add(corner);
+    }
+    mesh.indices = {0, 1, 2};
+    part = {.mesh = &mesh, .bounds = mesh.bounds, .stamp = static_cast<uint64_t>(height * 100)};
+    part.finest = part.stamp;
+  }
+  MeshPart mesh;
+  DrawnPart part;
+};
+
+// On the move, a map for a framing that the one shown no longer serves is drawn beside it, half in each
+// frame, and shows once it is whole; at rest, the map is drawn at once as it is wanted.
+TEST_F(ShadowMapTest, OnTheMoveANewFramingShowsOnceItIsDrawnWhole) {
+  Program depthOnly("depth");
+  BatchCache batches(BatchCache::Contents::kPositions);
+  DrawStats stats;
+  const Caster low(0.5f), high(1.5f);
+  const PartList parts{&low.part, &high.part};
+  const auto update = [&](const Mat4& wanted, bool moving) {
+    map.Update(wanted, {.parts = parts, .seen = kWholeView, .moving = moving}, depthOnly, batches, stats);
+    return map.DrawnFraming();
+  };
+  EXPECT_EQ(update(FramingFrom(0), false), FramingFrom(0));
+  EXPECT_EQ(update(FramingFrom(2), true), FramingFrom(0)) << "a little turn needs no new map";
+  EXPECT_EQ(update(FramingFrom(8), true), FramingFrom(0)) << "half of the new map shows";
+  EXPECT_EQ(update(FramingFrom(9), true), FramingFrom(8)) << "the whole new map does not show";
+  EXPECT_EQ(update(FramingFrom(20), true), FramingFrom(8));
+  EXPECT_EQ(update(FramingFrom(21), false), FramingFrom(21)) << "at rest, shadows lag their light";
+}
+
 }  // namespace
 }  // namespace tarnwick

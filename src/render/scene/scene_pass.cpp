@@ -192,9 +192,9 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     ShadowMap& map = MapOfSize(memory.shadows, area, beyond ? ShadowMap::kBeyond : ShadowMap::kAroundEye);
     Lighting lighting(area, shot.view, attention, std::move(lamps), map.Texels());
     // At rest and after a cut, shadows fall exactly, whichever way the camera came.
-    if (moving && map.Serves(lighting.ShadowFraming())) lighting.UseShadowFraming(map.DrawnFraming());
     const bool shadowsChanged = UpdateShadows(area, lighting.ShadowFraming(),
                                               ResolutionOf(shot, memory.gliding), parts[i], moving, map);
+    lighting.UseShadowFraming(map.DrawnFraming());
     memory.steadyShadowsChanged |= steady && shadowsChanged;
     lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths(), seen[i].window, steady});
     // An area beyond shows only through its window, so most of its triangles fall outside it; but a batch of

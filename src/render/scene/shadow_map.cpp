@@ -24,10 +24,12 @@ float HalfWidth(const Mat4& framing) { return 1 / glm::length(Vec3(glm::row(fram
 
 }  // namespace
 
-ShadowMap::ShadowMap(int size) : m_Size(size), m_Target(Size(size), GL_DEPTH_COMPONENT16) {
-  Depths().Bind();
+ShadowMap::ShadowMap(int size) : m_Size(size), m_Shown(size) {}
+
+ShadowMap::Sheet::Sheet(int size) : target(Size(size), GL_DEPTH_COMPONENT16) {
+  target.Contents().Bind();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  m_Target.Use(m_Target.Whole());
+  target.Use(target.Whole());
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
 }
@@ -46,15 +48,15 @@ Mat4 ShadowMap::Framing(Vec3 towardsLight, Vec3 center, float radius, int size) 
 // The width changes in steps of a quarter, as the view's subject comes nearer or goes further; one step
 // either way only makes the shadows a little sharper or softer, or leaves the edge of a wide view unshaded,
 // for a while.
-bool ShadowMap::Serves(const Mat4& framing) const {
+bool ShadowMap::Serves(const Mat4& drawn, const Mat4& wanted) {
   constexpr float kWidthStep = 1.26f;
   constexpr float kRounding = 0.01f;
-  if (m_Framing == Mat4(0)) return false;
-  const float widths = HalfWidth(m_Framing) / HalfWidth(framing);
+  if (drawn == Mat4(0)) return false;
+  const float widths = HalfWidth(drawn) / HalfWidth(wanted);
   if (std::max(widths, 1 / widths) > kWidthStep + kRounding) return false;
-  const Vec3 middle = TransformPoint(glm::inverse(m_Framing), Vec3(0));
-  return glm::dot(TowardsLight(m_Framing), TowardsLight(framing)) >= kLeastKeptTurn &&
-         glm::length(Vec2(TransformPoint(framing, middle))) <= kMostKeptShift;
+  const Vec3 middle = TransformPoint(glm::inverse(drawn), Vec3(0));
+  return glm::dot(TowardsLight(drawn), TowardsLight(wanted)) >= kLeastKeptTurn &&
+         glm::length(Vec2(TransformPoint(wanted, middle))) <= kMostKeptShift;
 }
 
 float ShadowMap::TexelSize(const Mat4& framing) const {
@@ -66,69 +68,112 @@ Rect ShadowMap::ToTexels(Rect window) const {
   return {glm::floor((window.min + 1.0f) * half), glm::ceil((window.max + 1.0f) * half)};
 }
 
-bool ShadowMap::Update(const Mat4& framing, const Casters& casters, Program& depthOnly, BatchCache& batches,
+bool ShadowMap::Update(const Mat4& wanted, const Casters& casters, Program& depthOnly, BatchCache& batches,
                        DrawStats& stats) {
-  const auto [patch, added] = TakeChanges(framing, casters);
-  if (patch.IsEmpty() && added.empty()) return false;
-  depthOnly.Use();
-  depthOnly.Set("uViewProjection", framing);
+  const Drawing drawing{depthOnly, batches, stats};
+  if (!casters.moving) m_Next.reset();
+  const bool keeps = casters.moving && Serves(m_Shown.framing, wanted);
+  // At rest, or where nothing was drawn before, the map is drawn at once as it is wanted.
+  if (keeps || !casters.moving || m_Shown.framing == Mat4(0))
+    return Draw(m_Shown, TakeChanges(m_Shown, keeps ? m_Shown.framing : wanted, casters), casters, drawing);
+  return DrawBeside(wanted, casters, drawing);
+}
+
+bool ShadowMap::DrawBeside(const Mat4& wanted, const Casters& casters, const Drawing& drawing) {
+  if (!m_Next) m_Next.emplace(m_Size);
+  const Mat4 framing = Serves(m_Next->framing, wanted) ? m_Next->framing : wanted;
+  size_t triangles = 0;
+  for (const DrawnPart* caster : casters.parts) triangles += caster->mesh->indices.size() / 3;
+  const Changes changes = TakeChanges(*m_Next, framing, casters, triangles / 2);
+  Draw(*m_Next, changes, casters, drawing);
+  if (!changes.isWhole) return false;
+  std::swap(m_Shown, *m_Next);
+  return true;
+}
+
+void ShadowMap::Forget() {
+  m_Shown.framing = Mat4(0);
+  m_Next.reset();
+}
+
+bool ShadowMap::Draw(const Sheet& sheet, const Changes& changes, const Casters& casters,
+                     const Drawing& drawing) {
+  const Rect& patch = changes.patch;
+  if (patch.IsEmpty() && changes.added.empty()) return false;
+  drawing.depthOnly.Use();
+  drawing.depthOnly.Set("uViewProjection", sheet.framing);
   const auto draw = [&](const PartList& drawn) {
     std::array<PartList, 2> byRest;
     for (const DrawnPart* caster : drawn) byRest[caster->restless].push_back(caster);
     for (const PartList& parts : byRest) {
-      if (!parts.empty()) batches.Draw(parts, Viewpoint::Of(framing), stats);
+      if (!parts.empty()) drawing.batches.Draw(parts, Viewpoint::Of(sheet.framing), drawing.stats);
     }
   };
   if (!patch.IsEmpty()) {
-    Clear(patch);
+    sheet.Clear(patch);
     PartList within;
     std::ranges::copy_if(casters.parts, std::back_inserter(within), [&](const DrawnPart* caster) {
-      return !m_Footprints[caster->stamp].texels.Intersection(patch).IsEmpty();
+      const auto found = sheet.footprints.find(caster->stamp);
+      return found != sheet.footprints.end() && !found->second.texels.Intersection(patch).IsEmpty();
     });
     draw(within);
   }
-  if (!added.empty()) {
-    ClipToInside();
-    draw(added);
+  if (!changes.added.empty()) {
+    sheet.ClipToInside();
+    draw(changes.added);
   }
   return true;
 }
 
 // The casters are many and mostly the same from frame to frame, so the footprints are kept and only marked.
-ShadowMap::Changes ShadowMap::TakeChanges(const Mat4& framing, const Casters& casters) {
+ShadowMap::Changes ShadowMap::TakeChanges(Sheet& sheet, const Mat4& framing, const Casters& casters,
+                                          size_t mostNewTriangles) {
   Changes changes;
-  if (std::exchange(m_Framing, framing) != framing) {
-    m_Footprints.clear();
-    m_Lingering = {};
-    changes.patch = m_Target.Whole();
+  if (std::exchange(sheet.framing, framing) != framing) {
+    sheet.footprints.clear();
+    sheet.lingering = {};
+    changes.patch = sheet.target.Whole();
   }
-  if (!casters.moving) changes.patch = Union(changes.patch, std::exchange(m_Lingering, {}));
+  if (!casters.moving) changes.patch = Union(changes.patch, std::exchange(sheet.lingering, {}));
   const uint64_t update = ++m_Updates;
+  size_t newTriangles = 0;
   for (const DrawnPart* caster : casters.parts) {
-    auto [footprint, isNew] = m_Footprints.try_emplace(caster->stamp);
-    if (isNew) {
-      footprint->second = {.texels = ToTexels(WindowOn(caster->bounds, framing)), .finest = caster->finest};
+    auto found = sheet.footprints.find(caster->stamp);
+    if (found == sheet.footprints.end()) {
+      const size_t triangles = caster->mesh->indices.size() / 3;
+      if (newTriangles > 0 && newTriangles + triangles > mostNewTriangles) {
+        changes.isWhole = false;
+        continue;
+      }
+      newTriangles += triangles;
+      const Footprint footprint{.texels = ToTexels(WindowOn(caster->bounds, framing)),
+                                .finest = caster->finest};
+      found = sheet.footprints.emplace(caster->stamp, footprint).first;
       if (casters.moving)
         changes.added.push_back(caster);
       else
-        changes.patch = Union(changes.patch, footprint->second.texels);
+        changes.patch = Union(changes.patch, footprint.texels);
     }
-    footprint->second.update = update;
+    found->second.update = update;
   }
-  const Rect seen = ToTexels(casters.seen);
-  std::erase_if(m_Footprints, [&](const auto& entry) {
-    const Footprint& footprint = entry.second;
-    if (footprint.update == update) return false;
-    Rect& cleared = casters.moving && MayLinger(footprint, casters, seen) ? m_Lingering : changes.patch;
-    cleared = Union(cleared, footprint.texels);
-    return true;
-  });
+  TakeLeavers(sheet, casters, update, changes);
   // Those that the patch holds are drawn with it.
   std::erase_if(changes.added, [&](const DrawnPart* caster) {
-    const Rect& texels = m_Footprints[caster->stamp].texels;
+    const Rect& texels = sheet.footprints[caster->stamp].texels;
     return texels.Intersection(changes.patch) == texels;
   });
   return changes;
+}
+
+void ShadowMap::TakeLeavers(Sheet& sheet, const Casters& casters, uint64_t update, Changes& changes) const {
+  const Rect seen = ToTexels(casters.seen);
+  std::erase_if(sheet.footprints, [&](const auto& entry) {
+    const Footprint& footprint = entry.second;
+    if (footprint.update == update) return false;
+    Rect& cleared = casters.moving && MayLinger(footprint, casters, seen) ? sheet.lingering : changes.patch;
+    cleared = Union(cleared, footprint.texels);
+    return true;
+  });
 }
 
 // What lies outside the part that is seen falls on nothing that shows, and a coarser copy in the place of a
@@ -139,19 +184,18 @@ bool ShadowMap::MayLinger(const Footprint& gone, const Casters& casters, Rect se
                              [&](const DrawnPart* caster) { return caster->finest == gone.finest; });
 }
 
-// The border stays clear, so that all beyond the map is lit.
-void ShadowMap::Clear(Rect patch) {
-  m_Target.Use(m_Target.Whole());
-  if (patch != m_Target.Whole()) ClipTo(patch);
+void ShadowMap::Sheet::Clear(Rect patch) const {
+  target.Use(target.Whole());
+  if (patch != target.Whole()) ClipTo(patch);
   glClear(GL_DEPTH_BUFFER_BIT);
   ClipTo(patch.Intersection(Inside()));
 }
 
-Rect ShadowMap::Inside() const { return {Vec2(2), Vec2(static_cast<float>(m_Size - 2))}; }
-
-void ShadowMap::ClipToInside() {
-  m_Target.Use(m_Target.Whole());
+void ShadowMap::Sheet::ClipToInside() const {
+  target.Use(target.Whole());
   ClipTo(Inside());
 }
+
+Rect ShadowMap::Sheet::Inside() const { return {Vec2(2), target.Whole().max - 2.0f}; }
 
 }  // namespace tarnwick

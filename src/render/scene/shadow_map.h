@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "render/gl/program.h"
@@ -27,24 +28,26 @@ class ShadowMap {
   float TexelSize(const Mat4& framing) const;
   int Texels() const { return m_Size; }
 
-  /// Whether a view on the move may go on with the map as it was last drawn, although it wants this framing:
-  /// the light has turned and the middle has moved only a little.
-  bool Serves(const Mat4& framing) const;
-  const Mat4& DrawnFraming() const { return m_Framing; }
+  /// Whether a view on the move may go on with the map as it shows, although it wants this framing: the
+  /// light has turned and the middle has moved only a little.
+  bool Serves(const Mat4& framing) const { return Serves(m_Shown.framing, framing); }
+  const Mat4& DrawnFraming() const { return m_Shown.framing; }
   /// What casts the shadows of a frame.
   struct Casters {
     const PartList& parts;
     Rect seen;            ///< Where in the map the shadows fall on what is seen.
     bool moving = false;  ///< The camera moves, and has not jumped.
   };
-  /// Whether any of it was drawn again. While the camera moves, a caster that has only come to be drawn
-  /// coarser or finer, or has left the part of the map that is seen, is left in it until the camera rests,
-  /// and what comes new is drawn over what is there: clearing a patch would draw again all that lies in it.
-  bool Update(const Mat4& framing, const Casters& casters, Program& depthOnly, BatchCache& batches,
+  /// Whether any of what shows was drawn again. While the camera moves, the map goes on as it was drawn for
+  /// as long as it serves. A caster that has only come to be drawn coarser or finer, or has left the part of
+  /// the map that is seen, is left in it until the camera rests, and what comes new is drawn over what is
+  /// there: clearing a patch would draw again all that lies in it. Once the map no longer serves, it is drawn
+  /// for the new framing beside the one that shows, half in each frame.
+  bool Update(const Mat4& wanted, const Casters& casters, Program& depthOnly, BatchCache& batches,
               DrawStats& stats);
-  const Texture& Depths() const { return m_Target.Contents(); }
+  const Texture& Depths() const { return m_Shown.target.Contents(); }
   /// The next update draws the whole map again.
-  void Forget() { m_Framing = Mat4(0); }
+  void Forget();
 
  private:
   /// Where a caster lies in the map, and the last update that it was among the casters.
@@ -54,26 +57,52 @@ class ShadowMap {
     uint64_t update = 0;
   };
   using Footprints = std::unordered_map<uint64_t, Footprint>;
+
+  /// One drawing of the map, and where its casters lie in it.
+  struct Sheet {
+    explicit Sheet(int size);
+    /// Clears a patch, and draws only within it from then on; but the border stays clear, so that all beyond
+    /// the map is lit.
+    void Clear(Rect patch) const;
+    void ClipToInside() const;
+    Rect Inside() const;
+
+    TextureTarget target;
+    Mat4 framing{0};
+    Footprints footprints;  ///< By the casters' stamps.
+    Rect lingering;         ///< Where casters that are gone may still show, to be drawn again at rest.
+  };
+
   /// What an update draws: all casters within a patch that is cleared first, and over all else some more.
   struct Changes {
     Rect patch;
     PartList added;
+    bool isWhole = true;  ///< Or else some casters are left for the next update.
+  };
+  struct Drawing {
+    Program& depthOnly;
+    BatchCache& batches;
+    DrawStats& stats;
   };
 
-  Changes TakeChanges(const Mat4& framing, const Casters& casters);
+  static bool Serves(const Mat4& drawn, const Mat4& wanted);
+  /// Draws the map for a framing that the one shown does not serve, as the next; half of its casters in a
+  /// frame. Whether it shows now.
+  bool DrawBeside(const Mat4& wanted, const Casters& casters, const Drawing& drawing);
+  /// What has changed since a sheet was drawn, with at most so many triangles of new casters.
+  Changes TakeChanges(Sheet& sheet, const Mat4& framing, const Casters& casters,
+                      size_t mostNewTriangles = SIZE_MAX);
+  void TakeLeavers(Sheet& sheet, const Casters& casters, uint64_t update, Changes& changes) const;
   /// Whether what a caster that is gone left in the map may stay there a while.
   static bool MayLinger(const Footprint& gone, const Casters& casters, Rect seen);
+  /// Whether anything was drawn.
+  static bool Draw(const Sheet& sheet, const Changes& changes, const Casters& casters,
+                   const Drawing& drawing);
   Rect ToTexels(Rect window) const;
-  void Clear(Rect patch);
-  /// All but the border.
-  Rect Inside() const;
-  void ClipToInside();
 
   int m_Size;
-  TextureTarget m_Target;
-  Mat4 m_Framing{0};
-  Footprints m_Footprints;  ///< By the casters' stamps.
-  Rect m_Lingering;         ///< Where casters that are gone may still show, to be drawn again at rest.
+  Sheet m_Shown;
+  std::optional<Sheet> m_Next;  ///< Drawn beside the one that shows, while the camera moves.
   uint64_t m_Updates = 0;
 };
 
