@@ -22,6 +22,8 @@ Vec3 TowardsLight(const Mat4& framing) { return glm::normalize(-kForward * glm::
 /// Of what the map holds, in the world: the framing squeezes it into a square two units wide, and turns it.
 float HalfWidth(const Mat4& framing) { return 1 / glm::length(Vec3(glm::row(framing, 0))); }
 
+size_t TrianglesOf(const DrawnPart& caster) { return caster.mesh->indices.size() / 3; }
+
 }  // namespace
 
 ShadowMap::ShadowMap(int size) : m_Size(size), m_Shown(size) {}
@@ -83,7 +85,7 @@ bool ShadowMap::DrawBeside(const Mat4& wanted, const Casters& casters, const Dra
   if (!m_Next) m_Next.emplace(m_Size);
   const Mat4 framing = Serves(m_Next->framing, wanted) ? m_Next->framing : wanted;
   size_t triangles = 0;
-  for (const DrawnPart* caster : casters.parts) triangles += caster->mesh->indices.size() / 3;
+  for (const DrawnPart* caster : casters.parts) triangles += TrianglesOf(*caster);
   const Changes changes = TakeChanges(*m_Next, framing, casters, triangles / 2);
   Draw(*m_Next, changes, casters, drawing);
   if (!changes.isWhole) return false;
@@ -140,7 +142,7 @@ ShadowMap::Changes ShadowMap::TakeChanges(Sheet& sheet, const Mat4& framing, con
   for (const DrawnPart* caster : casters.parts) {
     auto found = sheet.footprints.find(caster->stamp);
     if (found == sheet.footprints.end()) {
-      const size_t triangles = caster->mesh->indices.size() / 3;
+      const size_t triangles = TrianglesOf(*caster);
       if (newTriangles > 0 && newTriangles + triangles > mostNewTriangles) {
         changes.isWhole = false;
         continue;
