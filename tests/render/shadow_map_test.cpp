@@ -63,15 +63,17 @@ struct Caster {
 };
 
 // On the move, a map for a framing that the one shown no longer serves is drawn beside it, half in each
-// frame, and shows once it is whole; at rest, the map is drawn at once as it is wanted.
-TEST_F(ShadowMapTest, OnTheMoveANewFramingShowsOnceItIsDrawnWhole) {
+// frame, and shows once it is whole; so is the exact one when the camera comes to rest. At rest a map that
+// does not serve, and after a cut any map, is drawn at once as it is wanted.
+TEST_F(ShadowMapTest, ANewFramingShowsOnceItIsDrawnWholeUnlessTheViewJumps) {
   Program depthOnly("depth");
   BatchCache batches(BatchCache::Contents::kPositions);
   DrawStats stats;
   const Caster low(0.5f), high(1.5f);
   const PartList parts{&low.part, &high.part};
-  const auto update = [&](const Mat4& wanted, bool moving) {
-    map.Update(wanted, {.parts = parts, .seen = kWholeView, .moving = moving}, depthOnly, batches, stats);
+  const auto update = [&](const Mat4& wanted, bool moving, bool jumped = false) {
+    map.Update(wanted, {.parts = parts, .seen = kWholeView, .moving = moving, .jumped = jumped}, depthOnly,
+               batches, stats);
     return map.DrawnFraming();
   };
   EXPECT_EQ(update(FramingFrom(0), false), FramingFrom(0));
@@ -80,6 +82,10 @@ TEST_F(ShadowMapTest, OnTheMoveANewFramingShowsOnceItIsDrawnWhole) {
   EXPECT_EQ(update(FramingFrom(9), true), FramingFrom(8)) << "the whole new map does not show";
   EXPECT_EQ(update(FramingFrom(20), true), FramingFrom(8));
   EXPECT_EQ(update(FramingFrom(21), false), FramingFrom(21)) << "at rest, shadows lag their light";
+  EXPECT_EQ(update(FramingFrom(23), true), FramingFrom(21));
+  EXPECT_EQ(update(FramingFrom(24), false), FramingFrom(21)) << "the first frame at rest draws the whole map";
+  EXPECT_EQ(update(FramingFrom(24), false), FramingFrom(24)) << "shadows at rest lag their light";
+  EXPECT_EQ(update(FramingFrom(26), false, true), FramingFrom(26)) << "after a cut, shadows lag their light";
 }
 
 }  // namespace

@@ -174,8 +174,6 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   memory.steadyShadowsChanged = false;
   attention.Follow(shot.view, all, camera.GetWorld().Time());
   if (camera.Sees(0)) m_Lamps.Follow(camera.GetWorld(), attention.HasCut());
-  // From its first step, since a key light that follows the view has turned a little by then.
-  const bool moving = !memory.atRest && !attention.HasCut();
   std::erase_if(memory.shadows, [&](const auto& map) {
     return std::ranges::count(seen, map.first, &AreaMap::Seen::area) == 0;
   });
@@ -191,9 +189,8 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     if (steady) lamps = m_Lamps.In(area, areas, attention.Center(), true);
     ShadowMap& map = MapOfSize(memory.shadows, area, beyond ? ShadowMap::kBeyond : ShadowMap::kAroundEye);
     Lighting lighting(area, shot.view, attention, std::move(lamps), map.Texels());
-    // At rest and after a cut, shadows fall exactly, whichever way the camera came.
     const bool shadowsChanged = UpdateShadows(area, lighting.ShadowFraming(),
-                                              ResolutionOf(shot, memory.gliding), parts[i], moving, map);
+                                              ResolutionOf(shot, memory.gliding), parts[i], memory, map);
     lighting.UseShadowFraming(map.DrawnFraming());
     memory.steadyShadowsChanged |= steady && shadowsChanged;
     lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths(), seen[i].window, steady});
@@ -213,7 +210,7 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
 // is coarser. Shadows are lifted off their surfaces by a few texels, so what is drawn finer does not shade
 // itself.
 bool ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
-                              const PartList& seen, bool moving, ShadowMap& shadows) {
+                              const PartList& seen, const CameraMemory& memory, ShadowMap& shadows) {
   resolution.leastCell = shadows.TexelSize(framing);
   resolution.coarseness = kCasterCoarseness * ShadowMap::Coarseness(shadows.Texels());
   resolution.seesPictures = false;
@@ -222,8 +219,11 @@ bool ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution 
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 2);
-  const bool changed = shadows.Update(framing, {.parts = casters, .seen = window, .moving = moving},
-                                      m_DepthOnly, m_ShadowBatches, m_Gpu.stats);
+  // Moving from its first step, since a key light that follows the view has turned a little by then.
+  const bool jumped = memory.attention.HasCut();
+  const ShadowMap::Casters all{
+      .parts = casters, .seen = window, .moving = !memory.atRest && !jumped, .jumped = jumped};
+  const bool changed = shadows.Update(framing, all, m_DepthOnly, m_ShadowBatches, m_Gpu.stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
   return changed;
 }

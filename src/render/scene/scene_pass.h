@@ -49,7 +49,7 @@ class ScenePass {
                                   std::span<const AreaMap::Seen> seen);
   /// Whether any of the map was drawn again.
   bool UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution, const PartList& seen,
-                     bool moving, ShadowMap& shadows);
+                     const CameraMemory& memory, ShadowMap& shadows);
   void DrawSolids(const Shot& shot, std::span<const LitArea> areas, const Sky* sky,
                   const MultisampleTarget& target, CameraMemory& memory);
   void DrawBlended(World& world, const Shot& shot, std::span<const LitArea> areas);

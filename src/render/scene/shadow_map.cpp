@@ -73,17 +73,20 @@ Rect ShadowMap::ToTexels(Rect window) const {
 bool ShadowMap::Update(const Mat4& wanted, const Casters& casters, Program& depthOnly, BatchCache& batches,
                        DrawStats& stats) {
   const Drawing drawing{depthOnly, batches, stats};
-  if (!casters.moving) m_Next.reset();
-  const bool keeps = casters.moving && Serves(m_Shown.framing, wanted);
-  // At rest, or where nothing was drawn before, the map is drawn at once as it is wanted.
-  if (keeps || !casters.moving || m_Shown.framing == Mat4(0))
-    return Draw(m_Shown, TakeChanges(m_Shown, keeps ? m_Shown.framing : wanted, casters), casters, drawing);
-  return DrawBeside(wanted, casters, drawing);
+  const bool serves = Serves(m_Shown.framing, wanted);
+  if (casters.moving && serves)
+    return Draw(m_Shown, TakeChanges(m_Shown, m_Shown.framing, casters), casters, drawing);
+  // Drawing the exact map at once would make the first frame at rest as dear as any of the glide's.
+  const bool settles = !casters.moving && !casters.jumped && serves && m_Shown.framing != wanted;
+  if (settles || (casters.moving && m_Shown.framing != Mat4(0))) return DrawBeside(wanted, casters, drawing);
+  // At rest, after a cut, or where nothing was drawn before, the map is drawn at once as it is wanted.
+  m_Next.reset();
+  return Draw(m_Shown, TakeChanges(m_Shown, wanted, casters), casters, drawing);
 }
 
 bool ShadowMap::DrawBeside(const Mat4& wanted, const Casters& casters, const Drawing& drawing) {
   if (!m_Next) m_Next.emplace(m_Size);
-  const Mat4 framing = Serves(m_Next->framing, wanted) ? m_Next->framing : wanted;
+  const Mat4 framing = casters.moving && Serves(m_Next->framing, wanted) ? m_Next->framing : wanted;
   size_t triangles = 0;
   for (const DrawnPart* caster : casters.parts) triangles += TrianglesOf(*caster);
   const Changes changes = TakeChanges(*m_Next, framing, casters, triangles / 2);

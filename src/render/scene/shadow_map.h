@@ -37,12 +37,15 @@ class ShadowMap {
     const PartList& parts;
     Rect seen;            ///< Where in the map the shadows fall on what is seen.
     bool moving = false;  ///< The camera moves, and has not jumped.
+    bool jumped = false;  ///< The view was cut in this frame.
   };
   /// Whether any of what shows was drawn again. While the camera moves, the map goes on as it was drawn for
   /// as long as it serves. A caster that has only come to be drawn coarser or finer, or has left the part of
   /// the map that is seen, is left in it until the camera rests, and what comes new is drawn over what is
   /// there: clearing a patch would draw again all that lies in it. Once the map no longer serves, it is drawn
-  /// for the new framing beside the one that shows, half in each frame.
+  /// for the new framing beside the one that shows, half in each frame. So is the exact map once the camera
+  /// rests, while the one that served it shows for the frame between; after a cut, the map is drawn at once
+  /// as it is wanted.
   bool Update(const Mat4& wanted, const Casters& casters, Program& depthOnly, BatchCache& batches,
               DrawStats& stats);
   const Texture& Depths() const { return m_Shown.target.Contents(); }
