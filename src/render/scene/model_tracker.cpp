@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "engine/base/hash.h"
+#include "engine/base/parallel.h"
 #include "engine/scene/world.h"
 #include "render/mesh/coarsen.h"
 
@@ -106,33 +107,54 @@ PartList ModelTracker::PartsWithin(const Area* area, const Frustum& frustum, con
     }
   }
   if (resolution.seesPictures) KeepDetail(within, resolution);
+  const std::vector<Coarse*> coarse = CoarseOf(within, resolution);
   PartList found;
-  for (const auto& [entry, part] : within) {
-    if (const DrawnPart* seen = AsSeen(*entry, *part, resolution)) found.push_back(seen);
+  for (size_t i = 0; i < within.size(); ++i) {
+    if (const DrawnPart* seen = AsSeen(*within[i].second, coarse[i])) found.push_back(seen);
   }
   return found;
 }
 
-const DrawnPart* ModelTracker::AsSeen(Entry& entry, const DrawnPart& part, const Resolution& resolution) {
-  const int level = MayBeCoarsened(part) ? LevelFor(part, resolution) : -1;
-  if (level < 0) return &part;
-  const size_t index = &part - entry.parts.data();
-  auto [found, isNew] = entry.coarse.try_emplace({index, level});
-  Coarse& coarse = found->second;
-  if (isNew) {
-    coarse.mesh =
-        Coarsened(*part.mesh, kFinestCell * std::exp2(static_cast<float>(level) / kLevelsPerDoubling) /
-                                  LargestScale(part.matrix));
-    coarse.isWorthIt = coarse.mesh.indices.size() < kWorthwhileShare * part.mesh->indices.size();
-    if (!coarse.isWorthIt) coarse.mesh = {};
-    coarse.part = part;
-    coarse.part.mesh = &coarse.mesh;
-    coarse.part.stamp = Hasher().Add(part.stamp).Add(level).Result();
+// A view that comes to a new area sees a thousand parts from afar at once, and coarsening them one by one
+// would take most of a frame.
+std::vector<ModelTracker::Coarse*> ModelTracker::CoarseOf(std::span<const PartOf> parts,
+                                                          const Resolution& resolution) {
+  std::vector<Coarse*> coarse(parts.size());
+  std::vector<std::pair<size_t, int>> unmade;  // By index in `parts`, and level.
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const auto& [entry, part] = parts[i];
+    const int level = MayBeCoarsened(*part) ? LevelFor(*part, resolution) : -1;
+    if (level < 0) continue;
+    auto [found, isNew] = entry->coarse.try_emplace({part - entry->parts.data(), level});
+    coarse[i] = &found->second;
+    if (isNew) unmade.emplace_back(i, level);
   }
-  coarse.part.picture = part.picture;
-  coarse.lastSeen = m_Time;
-  if (!coarse.isWorthIt) return &part;
-  return coarse.mesh.indices.empty() ? nullptr : &coarse.part;
+  InParallel(unmade.size(), [&](size_t n) {
+    const auto [i, level] = unmade[n];
+    MakeCoarse(*coarse[i], *parts[i].second, level);
+  });
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (!coarse[i]) continue;
+    coarse[i]->part.picture = parts[i].second->picture;
+    coarse[i]->lastSeen = m_Time;
+  }
+  return coarse;
+}
+
+void ModelTracker::MakeCoarse(Coarse& coarse, const DrawnPart& part, int level) {
+  coarse.mesh =
+      Coarsened(*part.mesh, kFinestCell * std::exp2(static_cast<float>(level) / kLevelsPerDoubling) /
+                                LargestScale(part.matrix));
+  coarse.isWorthIt = coarse.mesh.indices.size() < kWorthwhileShare * part.mesh->indices.size();
+  if (!coarse.isWorthIt) coarse.mesh = {};
+  coarse.part = part;
+  coarse.part.mesh = &coarse.mesh;
+  coarse.part.stamp = Hasher().Add(part.stamp).Add(level).Result();
+}
+
+const DrawnPart* ModelTracker::AsSeen(const DrawnPart& part, const Coarse* coarse) {
+  if (!coarse || !coarse->isWorthIt) return &part;
+  return coarse->mesh.indices.empty() ? nullptr : &coarse->part;
 }
 
 void ModelTracker::EndFrame() {

@@ -85,8 +85,12 @@ class ModelTracker {
 
   /// Reads the parts' pictures again where the view comes to see more of them than they were kept with.
   void KeepDetail(std::span<const PartOf> parts, const Resolution& resolution);
-  /// The part itself, or a coarser one that looks the same from where the view sees it.
-  const DrawnPart* AsSeen(Entry& entry, const DrawnPart& part, const Resolution& resolution);
+  /// For each part, the coarser one that looks the same from where the view sees it, made if it is new; or
+  /// null where none does.
+  std::vector<Coarse*> CoarseOf(std::span<const PartOf> parts, const Resolution& resolution);
+  static void MakeCoarse(Coarse& coarse, const DrawnPart& part, int level);
+  /// The part itself, its coarser one, or null where that leaves nothing.
+  static const DrawnPart* AsSeen(const DrawnPart& part, const Coarse* coarse);
 
   MeshLibrary m_Meshes;
   PictureCache& m_Pictures;
