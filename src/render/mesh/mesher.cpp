@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <utility>
 
 namespace tarnwick {
@@ -47,36 +46,63 @@ void Append(const Piece& piece, std::span<const BakedLight>& light, MeshPart& pa
   }
 }
 
-/// The first corner of each triangle, by the cell of a grid that the triangle lies in.
-std::map<std::array<int, 3>, std::vector<size_t>> TrianglesByCell(const MeshPart& part) {
+/// The first corners of a part's triangles, grouped by the cell of a grid that each triangle lies in: group
+/// `g` is `corners[starts[g]]` up to `corners[starts[g + 1]]`. Flat, as many models are cut up on all cores
+/// at once and a node for every cell would have them queue for the heap. A part left whole has no groups.
+struct TrianglesByCell {
+  TrianglesByCell() = default;
+  explicit TrianglesByCell(const MeshPart& part);
+
+  size_t Count() const { return starts.empty() ? 0 : starts.size() - 1; }
+  std::span<const size_t> Group(size_t group) const {
+    return std::span(corners).subspan(starts[group], starts[group + 1] - starts[group]);
+  }
+
+  std::vector<size_t> corners;
+  std::vector<size_t> starts;
+};
+
+// The groups come in the order of their cells, and each keeps its triangles in the part's order.
+TrianglesByCell::TrianglesByCell(const MeshPart& part) {
   const Vec3 extent = part.bounds.Extent();
   const float side = std::max(kSmallestChunk, std::max({extent.x, extent.y, extent.z}) / kMostChunksAcross);
-  std::map<std::array<int, 3>, std::vector<size_t>> cells;
+  std::vector<std::pair<std::array<int, 3>, size_t>> byCell;
+  byCell.reserve(part.indices.size() / 3);
   for (size_t corner = 0; corner < part.indices.size(); corner += 3) {
     const glm::ivec3 cell = (part.vertices[part.indices[corner]].position - part.bounds.min) / side;
-    cells[{cell.x, cell.y, cell.z}].push_back(corner);
+    byCell.push_back({{cell.x, cell.y, cell.z}, corner});
   }
-  return cells;
+  std::ranges::sort(byCell);
+  corners.reserve(byCell.size());
+  for (size_t i = 0; i < byCell.size(); ++i) {
+    if (i == 0 || byCell[i].first != byCell[i - 1].first) starts.push_back(i);
+    corners.push_back(byCell[i].second);
+  }
+  starts.push_back(byCell.size());
 }
 
-/// `newIndex` is scratch space for each vertex of the part, and is left as it was found: not taken.
+/// `newIndex` is scratch space for each vertex of the part, and is left as it was found: not taken. The
+/// corners are numbered first, so that the chunk's vertices are made at their size.
 MeshPart Extract(const MeshPart& part, std::span<const size_t> triangles, std::span<uint32_t> newIndex) {
+  const auto cornersOf = [&](size_t first) { return std::span(part.indices).subspan(first, 3); };
   MeshPart chunk{part.surface};
   chunk.indices.reserve(triangles.size() * 3);
+  uint32_t taken = 0;
   for (const size_t first : triangles) {
-    for (const uint32_t index : std::span(part.indices).subspan(first, 3)) {
-      if (newIndex[index] == kNotTaken) {
-        newIndex[index] = static_cast<uint32_t>(chunk.vertices.size());
-        chunk.vertices.push_back(part.vertices[index]);
-        chunk.bounds.Add(part.vertices[index].position);
-      }
+    for (const uint32_t index : cornersOf(first)) {
+      if (newIndex[index] == kNotTaken) newIndex[index] = taken++;
       chunk.indices.push_back(newIndex[index]);
     }
   }
+  chunk.vertices.resize(taken);
   for (const size_t first : triangles) {
-    for (const uint32_t index : std::span(part.indices).subspan(first, 3)) newIndex[index] = kNotTaken;
+    for (const uint32_t index : cornersOf(first)) {
+      if (newIndex[index] == kNotTaken) continue;
+      chunk.vertices[newIndex[index]] = part.vertices[index];
+      chunk.bounds.Add(part.vertices[index].position);
+      newIndex[index] = kNotTaken;
+    }
   }
-  chunk.vertices.shrink_to_fit();
   return chunk;
 }
 
@@ -84,7 +110,7 @@ bool IsWorthSplitting(const MeshPart& part) {
   const bool small =
       part.indices.size() < kFewTriangles * 3 && glm::length(part.bounds.Extent()) < 3 * kSmallestChunk;
   // Translucent shapes blend in the order that they were written in.
-  return !small && !part.surface.translucent;
+  return !small && !part.surface.translucent && !part.indices.empty();
 }
 
 }  // namespace
@@ -110,23 +136,24 @@ LitMesh MeshModel(const Model& model, std::span<const BakedLight> light) {
 }
 
 LitMesh SplitIntoChunks(const LitMesh& mesh) {
-  std::vector<std::map<std::array<int, 3>, std::vector<size_t>>> cellsOfParts;
+  std::vector<TrianglesByCell> cellsOfParts;
   size_t chunkCount = 0;
   for (const MeshPart& part : mesh) {
-    cellsOfParts.push_back(IsWorthSplitting(part) ? TrianglesByCell(part)
-                                                  : decltype(cellsOfParts)::value_type{});
-    chunkCount += std::max<size_t>(cellsOfParts.back().size(), 1);
+    cellsOfParts.push_back(IsWorthSplitting(part) ? TrianglesByCell(part) : TrianglesByCell());
+    chunkCount += std::max<size_t>(cellsOfParts.back().Count(), 1);
   }
   LitMesh chunks;
   chunks.reserve(chunkCount);  // Growing would copy every chunk, vertices and all (see Vec3).
   for (size_t i = 0; i < mesh.size(); ++i) {
     const MeshPart& part = mesh[i];
-    if (cellsOfParts[i].empty()) {
+    const TrianglesByCell& cells = cellsOfParts[i];
+    if (cells.Count() == 0) {
       chunks.push_back(part);
       continue;
     }
     std::vector<uint32_t> scratch(part.vertices.size(), kNotTaken);
-    for (const auto& [cell, triangles] : cellsOfParts[i]) chunks.push_back(Extract(part, triangles, scratch));
+    for (size_t group = 0; group < cells.Count(); ++group)
+      chunks.push_back(Extract(part, cells.Group(group), scratch));
   }
   for (MeshPart& chunk : chunks) chunk.leastPictureRate = LeastPictureRate(chunk);
   return chunks;
