@@ -46,47 +46,68 @@ double ResidentMegabytes() {
   return Megabytes(residentPages * sysconf(_SC_PAGESIZE));
 }
 
+/// A view comes to rest over a few frames: the first loads what the glide left, the next draws the second
+/// half of the exact shadow map, and two more find the areas far off unchanged and keep them. These belong to
+/// the change; the frames after them are the view at rest, which is how a player sees it for as long as it
+/// stays.
+constexpr int kSettlingFrames = 4;
+
 /// A screen at rest.
 struct ViewCost {
-  double drawCalls, triangles, frameMs, processorMs, residentMb;
-  double shadowRedrawDrawCalls, shadowRedrawTriangles;  ///< Of a frame that draws all shadows again.
+  double drawCalls = 0, triangles = 0;  ///< The most of any frame of it at rest, its settling ones included.
+  double frameMs = 0, processorMs = 0, residentMb = 0;
+  double shadowRedrawDrawCalls = 0, shadowRedrawTriangles = 0;  ///< Of a frame that draws all shadows again.
+
+  void Count(const DrawStats& stats) {
+    drawCalls = std::max(drawCalls, static_cast<double>(stats.drawCalls));
+    triangles = std::max(triangles, static_cast<double>(stats.triangles));
+  }
 };
 
-/// The dearest frames of coming to a screen: of the glide there, and the first at rest.
+/// The dearest frames of coming to a screen: of the glide there, the first at rest, and the others that
+/// settle.
 struct ChangeCost {
   double glideMs = 0;
   double arrivalMs = 0;
+  double settlingMs = 0;
 
-  double WorstMs() const { return std::max(glideMs, arrivalMs); }
+  double WorstMs() const { return std::max({glideMs, arrivalMs, settlingMs}); }
 };
 
-ViewCost Measure(WindowlessGame& game) {
-  const DrawStats stats = game.Draw();
-  ViewCost cost{.drawCalls = static_cast<double>(stats.drawCalls),
-                .triangles = static_cast<double>(stats.triangles)};
-  std::vector<double> frames(3);
-  const double start = ProcessorMilliseconds();
-  std::ranges::generate(frames, [&] { return Milliseconds([&] { game.Draw(); }); });
-  cost.processorMs = (ProcessorMilliseconds() - start) / static_cast<double>(frames.size());
-  cost.frameMs = Median(frames);
-  const DrawStats redrawn = game.DrawShadowsAgain();
-  cost.shadowRedrawDrawCalls = redrawn.drawCalls;
-  cost.shadowRedrawTriangles = redrawn.triangles;
-  cost.residentMb = ResidentMegabytes();
-  // Takes back the memory that every frame needs, so that the next frame does not pay for it.
-  game.Draw();
-  return cost;
+/// Times a frame, and counts what it draws.
+double TimedFrame(WindowlessGame& game, ViewCost& view) {
+  return Milliseconds([&] { view.Count(game.Draw()); });
 }
 
-/// Plays the game through, and again from a new game, in one process. It draws the first frame at rest of
-/// every change of screen. On the way to a screen that it has not measured yet it draws, like a window, every
-/// frame in which the camera moves; it measures that screen once it rests there.
+/// The settling frames after the first at rest, then the view at rest.
+ViewCost Measure(WindowlessGame& game, ViewCost view, ChangeCost& change) {
+  for (int frame = 1; frame < kSettlingFrames; ++frame)
+    change.settlingMs = std::max(change.settlingMs, TimedFrame(game, view));
+  std::vector<double> frames(3);
+  const double start = ProcessorMilliseconds();
+  std::ranges::generate(frames, [&] { return TimedFrame(game, view); });
+  view.processorMs = (ProcessorMilliseconds() - start) / static_cast<double>(frames.size());
+  view.frameMs = Median(frames);
+  const DrawStats redrawn = game.DrawShadowsAgain();
+  view.shadowRedrawDrawCalls = redrawn.drawCalls;
+  view.shadowRedrawTriangles = redrawn.triangles;
+  view.residentMb = ResidentMegabytes();
+  // Takes back the memory that every frame needs, so that the next frame does not pay for it.
+  game.Draw();
+  return view;
+}
+
+/// Plays the game through, and again from a new game, in one process. It draws the frames in which each
+/// change of screen comes to rest. On the way to a screen that it has not measured yet it draws, like a
+/// window, every frame in which the camera moves; it measures that screen once it rests there.
 class Tour {
  public:
   Tour() {
     m_Game.Settle();
-    titleMs = Milliseconds([&] { m_Game.Draw(); });
-    views[0] = Measure(m_Game);
+    ViewCost title;
+    titleMs = TimedFrame(m_Game, title);
+    ChangeCost opening;
+    views[0] = Measure(m_Game, title, opening);
     m_LastPose = CameraPose();
     m_Game.afterFrame = [this] { AfterFrame(); };
   }
@@ -113,7 +134,8 @@ class Tour {
 
   void AfterFrame() {
     const Pose pose = CameraPose();
-    const auto frame = [&] { return Milliseconds([&] { m_Game.Draw(); }); };
+    ViewCost view;
+    const auto frame = [&] { return TimedFrame(m_Game, view); };
     const bool isNew = !views.contains(GameRecord::nowScreenNo);
     if (pose.ToMatrix() != std::exchange(m_LastPose, pose).ToMatrix()) {
       m_StillFrames = 0;
@@ -123,8 +145,8 @@ class Tour {
     if (++m_StillFrames != 1) return;
     m_Change.arrivalMs = frame();
     if (!isNew) return void(m_Change = {});
+    views[GameRecord::nowScreenNo] = Measure(m_Game, view, m_Change);
     changes[GameRecord::nowScreenNo] = std::exchange(m_Change, {});
-    views[GameRecord::nowScreenNo] = Measure(m_Game);
   }
 
   WindowlessGame m_Game;
@@ -168,6 +190,7 @@ void Views(benchmark::State& state) {
   Report(state, played.views, "resident_mb", &ViewCost::residentMb);
   Report<ChangeCost>(state, played.changes, "glide_ms", &ChangeCost::glideMs);
   Report<ChangeCost>(state, played.changes, "arrival_ms", &ChangeCost::arrivalMs);
+  Report<ChangeCost>(state, played.changes, "settling_ms", &ChangeCost::settlingMs);
   Report<ChangeCost>(state, played.changes, "change_ms", &ChangeCost::WorstMs);
   // The frames of a change may take twice as long as a frame at rest.
   const double slow = 2 * state.counters["frame_ms_median"];
