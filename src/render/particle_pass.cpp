@@ -11,20 +11,31 @@ namespace {
 
 constexpr std::array<Vec2, 6> kCorners{{{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}}};
 
-std::vector<ParticleSystem*> FarthestFirst(World& world, const View& view) {
-  std::vector<ParticleSystem*> systems = world.All<ParticleSystem>();
-  std::erase_if(systems, [&](const ParticleSystem* system) {
-    return !system->IsActive() || (view.layerMask >> system->Self().Layer() & 1) == 0;
-  });
-  std::ranges::stable_sort(systems, std::greater(), [&](const ParticleSystem* system) {
-    return glm::distance(system->Self().Position(), view.eye);
-  });
-  return systems;
+/// Whether any of a box may show: no, only if the ball round it lies wholly beyond a side of the view.
+bool MaySee(const View& view, const Bounds& box) {
+  const Vec3 center = TransformPoint(view.view, box.Center());
+  const float radius = glm::length(box.Extent()) / 2;
+  const float farthest = center.z + radius;
+  const Vec2 nearest = (glm::abs(Vec2(center)) - radius) * Vec2(view.projection[0][0], view.projection[1][1]);
+  return farthest > 0 && nearest.x < farthest && nearest.y < farthest;
 }
 
 bool IsInSight(Vec3 center, float radius, const Mat4& projection) {
   const Vec2 reach = (glm::abs(Vec2(center)) - radius) * Vec2(projection[0][0], projection[1][1]);
   return center.z > 0 && reach.x < center.z && reach.y < center.z;
+}
+
+/// Those whose particles the view may see.
+std::vector<ParticleSystem*> FarthestFirst(World& world, const View& view) {
+  std::vector<ParticleSystem*> systems = world.All<ParticleSystem>();
+  std::erase_if(systems, [&](const ParticleSystem* system) {
+    return !system->IsActive() || (view.layerMask >> system->Self().Layer() & 1) == 0 ||
+           !MaySee(view, system->Reach());
+  });
+  std::ranges::stable_sort(systems, std::greater(), [&](const ParticleSystem* system) {
+    return glm::distance(system->Self().Position(), view.eye);
+  });
+  return systems;
 }
 
 Vec4 Premultiplied(Color color, float additive) {

@@ -25,6 +25,9 @@ struct Emitter {
 
   /// When the last particle is gone, in seconds after the effect starts; infinite for an endless stream.
   float EndTime() const;
+  /// How far from the effect's middle any of its particles may come, half its width included, in the
+  /// effect's own units.
+  float Reach() const;
 
   int burst = 0;                  ///< So many at once, or
   float rate = 0;                 ///< so many a second.

@@ -60,6 +60,25 @@ Mat4 ParticleSystem::SpaceAt(double time) const {
   return before.space * (1 - share) + after->space * share;
 }
 
+Bounds ParticleSystem::Reach() const {
+  Bounds reach;
+  const auto around = [&](const Mat4& space, float radius) {
+    const float scale =
+        std::max({glm::length(Vec3(space[0])), glm::length(Vec3(space[1])), glm::length(Vec3(space[2]))});
+    const Vec3 middle(space[3]);
+    reach.Add(Bounds{middle - radius * scale, middle + radius * scale});
+  };
+  for (const Emitter& emitter : m_Emitters) {
+    const float radius = emitter.Reach();
+    around(Self().WorldMatrix(), radius);
+    // What stays behind was born on the way, between two of the trail's places.
+    if (emitter.inWorld) {
+      for (const Waypoint& waypoint : m_Trail) around(waypoint.space, radius);
+    }
+  }
+  return reach;
+}
+
 bool ParticleSystem::IsAlive() const {
   const auto plays = [this](const Emitter& emitter) { return m_Time < emitter.EndTime(); };
   const auto lives = [](const auto& child) { return HasLiveSystem(*child); };

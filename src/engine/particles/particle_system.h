@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/math/bounds.h"
 #include "engine/particles/particle.h"
 #include "engine/scene/component.h"
 
@@ -17,6 +18,9 @@ class ParticleSystem : public Component {
   bool IsAlive() const;
   /// Adds the particles of this moment, oldest first.
   void Collect(std::vector<ParticleSprite>& sprites) const;
+  /// A box that holds all of its particles of this moment, so that an effect that no view sees need not be
+  /// collected.
+  Bounds Reach() const;
 
  private:
   struct Waypoint {
