@@ -46,11 +46,10 @@ double ResidentMegabytes() {
   return Megabytes(residentPages * sysconf(_SC_PAGESIZE));
 }
 
-/// A view comes to rest over a few frames: the first loads what the glide left, the next draws the second
-/// half of the exact shadow map, and two more find the areas far off unchanged and keep them. These belong to
-/// the change; the frames after them are the view at rest, which is how a player sees it for as long as it
-/// stays.
-constexpr int kSettlingFrames = 4;
+/// A view comes to rest over a few frames: the first loads what the glide left, the next two draw the exact
+/// shadow map, half in each, and two more find the areas far off unchanged and keep them. These belong to the
+/// change; the frames after them are the view at rest, which is how a player sees it for as long as it stays.
+constexpr int kSettlingFrames = 5;
 
 /// A screen at rest.
 struct ViewCost {
