@@ -2,6 +2,8 @@
 
 // Space is left-handed: x right, y up, z forward. Angles are degrees.
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -48,5 +50,10 @@ struct Pose {
 };
 
 inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1)); }
+
+/// How much a matrix stretches a length at most, along any of its axes.
+inline float LargestScale(const Mat4& matrix) {
+  return std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
+}
 
 }  // namespace tarnwick

@@ -63,10 +63,9 @@ Mat4 ParticleSystem::SpaceAt(double time) const {
 Bounds ParticleSystem::Reach() const {
   Bounds reach;
   const auto around = [&](const Mat4& space, float radius) {
-    const float scale =
-        std::max({glm::length(Vec3(space[0])), glm::length(Vec3(space[1])), glm::length(Vec3(space[2]))});
     const Vec3 middle(space[3]);
-    reach.Add(Bounds{middle - radius * scale, middle + radius * scale});
+    const float scaled = radius * LargestScale(space);
+    reach.Add(Bounds{middle - scaled, middle + scaled});
   };
   for (const Emitter& emitter : m_Emitters) {
     const float radius = emitter.Reach();

@@ -42,10 +42,6 @@ int LevelFor(const DrawnPart& part, const Resolution& resolution) {
   return std::min(static_cast<int>(std::log2(cell / kFinestCell) * kLevelsPerDoubling), kCoarseLevels - 1);
 }
 
-float LargestScale(const Mat4& matrix) {
-  return std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
-}
-
 bool IsShown(const Renderer& renderer, uint32_t layerMask) {
   return renderer.IsActive() && renderer.GetModel() && renderer.GetColor().a > 0 &&
          (layerMask >> renderer.Self().Layer() & 1) != 0;
