@@ -4,6 +4,7 @@
 
 #include "engine/scene/renderer.h"
 #include "engine/view/area.h"
+#include "engine/view/light.h"
 #include "engine/view/screen_transition.h"
 #include "platform/folders.h"
 #include "platform/png.h"
@@ -130,6 +131,25 @@ TEST_F(FrameRendererTest, AnAreaBeyondIsKeptAtRestAndStillFollowsWhatChangesInIt
   EXPECT_FALSE(blueAt(leftOfMiddle));
   draw();
   EXPECT_FALSE(blueAt(leftOfMiddle));
+}
+
+// A lamp near the eye that burns steadily leaves the view as it was, and so it is kept; one that flickers
+// changes it in every frame.
+TEST_F(FrameRendererTest, AViewUnderASteadyLampIsKeptAtRestButNotUnderAFlickeringOne) {
+  Object& lamp = *room.Find("Lamp");
+  lamp.SetActive(true);
+  stage.Wait(1);
+  const auto trianglesAtRest = [&] {
+    for (int frame = 0; frame < 5; ++frame) stage.GetDisplay().Draw(stage.GetWorld());
+    return stage.GetDisplay().Draw(stage.GetWorld()).triangles;
+  };
+  const Bitmap drawn = stage.Shot();
+  const int kept = trianglesAtRest();
+  EXPECT_EQ(stage.Shot().pixels, drawn.pixels);
+  lamp.Get<Light>()->flicker = 1;
+  stage.Wait(0.1f);
+  const int flickering = trianglesAtRest();
+  EXPECT_LT(kept, flickering) << "drawn again under the steady lamp, or kept under the flickering one";
 }
 
 TEST_F(FrameRendererTest, FollowsAnObjectsColourEmissionAndOpacity) {

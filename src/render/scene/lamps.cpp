@@ -55,6 +55,7 @@ Lamps::Burning Lamps::In(const Area* area, const AreaMap& areas, Vec3 point, boo
     if (burning.places.size() == kMost) continue;
     burning.places.push_back(lamp->place);
     burning.colors.push_back((steady ? lamp->steadyColor : lamp->color) * Vec4(Vec3(level), 1));
+    if (lamp->light && lamp->light->flicker > 0) burning.flickering.emplace_back(lamp->place);
   }
   return burning;
 }

@@ -17,7 +17,8 @@ class Lamps {
   struct Burning {
     std::vector<Vec4> places;
     std::vector<Vec4> colors;
-    float count = 0;  ///< Of all the area's lamps, a fading one counting in part.
+    std::vector<Vec3> flickering;  ///< Where those of them stand whose light flickers.
+    float count = 0;               ///< Of all the area's lamps, a fading one counting in part.
   };
 
   /// With `atOnce`, nothing fades.

@@ -70,11 +70,12 @@ ShadowMap& MapOfSize(std::map<const Area*, ShadowMap>& maps, const Area* area, i
   return found != maps.end() ? found->second : maps.try_emplace(area, size).first->second;
 }
 
-/// Whether the lamps are so far away that their flicker would hardly show.
+/// Whether the lamps that flicker are so far away that it would hardly show. Those that burn steadily look
+/// the same in every frame wherever they are.
 bool AllFarFrom(const Lamps::Burning& lamps, Vec3 eye) {
   constexpr float kFlickerSeenWithin = 25;
-  return std::ranges::none_of(
-      lamps.places, [&](Vec4 place) { return glm::distance(Vec3(place), eye) < kFlickerSeenWithin; });
+  return std::ranges::none_of(lamps.flickering,
+                              [&](Vec3 place) { return glm::distance(place, eye) < kFlickerSeenWithin; });
 }
 
 /// Of the pixels shown, so that a view drawn smaller asks for the same meshes and pictures.
