@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 
+#include "app/game.h"
 #include "platform/heap.h"
 #include "player/player.h"
 
@@ -191,8 +192,11 @@ void Views(benchmark::State& state) {
   Report<ChangeCost>(state, played.changes, "arrival_ms", &ChangeCost::arrivalMs);
   Report<ChangeCost>(state, played.changes, "settling_ms", &ChangeCost::settlingMs);
   Report<ChangeCost>(state, played.changes, "change_ms", &ChangeCost::WorstMs);
-  // The frames of a change may take twice as long as a frame at rest.
-  const double slow = 2 * state.counters["frame_ms_median"];
+  // The frames of a change may take two frames' time. A frame lasts at least as long as the frame loop gives
+  // it, however little a frame at rest takes to draw.
+  const double frameTime = std::max<double>(state.counters["frame_ms_median"], 1000.0 / kFramesPerSecond);
+  const double slow = 2 * frameTime;
+  state.counters["change_limit_ms"] = slow;
   state.counters["slow_changes"] = static_cast<double>(std::ranges::count_if(
       played.changes, [=](const auto& change) { return change.second.WorstMs() > slow; }));
   state.counters["title_ms"] = played.titleMs;
