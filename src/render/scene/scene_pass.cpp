@@ -72,7 +72,7 @@ ShadowMap& MapOfSize(std::map<const Area*, ShadowMap>& maps, const Area* area, i
 
 /// Whether the lamps that flicker are so far away that it would hardly show. Those that burn steadily look
 /// the same in every frame wherever they are.
-bool AllFarFrom(const Lamps::Burning& lamps, Vec3 eye) {
+bool FlickerFarFrom(const Lamps::Burning& lamps, Vec3 eye) {
   constexpr float kFlickerSeenWithin = 25;
   return std::ranges::none_of(lamps.flickering,
                               [&](Vec3 place) { return glm::distance(place, eye) < kFlickerSeenWithin; });
@@ -186,7 +186,7 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     const bool beyond = i > 0;
     Lamps::Burning lamps = m_Lamps.In(area, areas, attention.Center());
     // Far off, the lamps' flicker would show little, and would make the area new in every frame.
-    const bool steady = beyond || AllFarFrom(lamps, shot.view.eye);
+    const bool steady = beyond || FlickerFarFrom(lamps, shot.view.eye);
     if (steady) lamps = m_Lamps.In(area, areas, attention.Center(), true);
     ShadowMap& map = MapOfSize(memory.shadows, area, beyond ? ShadowMap::kBeyond : ShadowMap::kAroundEye);
     Lighting lighting(area, shot.view, attention, std::move(lamps), map.Texels());
