@@ -86,7 +86,7 @@ Rect UnderBars(Rect view, std::span<const CanvasSprites> over) {
   return shown;
 }
 
-Shot ShotOf(const Camera& camera, std::span<const CanvasSprites> over) {
+Shot ShotOf(const Camera& camera, std::span<const CanvasSprites> over, float cover) {
   const Rect pixels = camera.PixelRect();
   const View view{camera.ViewMatrix(),
                   camera.ProjectionMatrix(),
@@ -94,6 +94,7 @@ Shot ShotOf(const Camera& camera, std::span<const CanvasSprites> over) {
                   {glm::round(pixels.min), glm::round(pixels.max)},
                   static_cast<uint32_t>(camera.layers)};
   Shot shot{view, !camera.background && Camera::Main(camera.GetWorld()).Get() != &camera};
+  shot.cover = cover;
   const Rect shown = UnderBars(view.viewport, over);
   const Vec2 toView = 2.0f / view.viewport.Extent();
   shot.shown = {(shown.min - view.viewport.min) * toView - 1.0f,
@@ -127,7 +128,8 @@ class FrameRenderer::Passes {
   }
 
   void DrawCamera(Targets& targets, const Camera& camera, std::span<const CanvasSprites> over);
-  void DrawView(Targets& targets, const Camera& camera, std::span<const CanvasSprites> over);
+  /// How much of it the cover is to hide: all, if the frame was spent getting it ready behind the cover.
+  float DrawView(Targets& targets, const Camera& camera, std::span<const CanvasSprites> over, float cover);
   void DrawCanvas(std::span<const Sprite> sprites);
 
   Gpu m_Gpu;
@@ -160,25 +162,27 @@ DrawStats FrameRenderer::Passes::Draw(World& world, Size screen) {
 void FrameRenderer::Passes::DrawCamera(Targets& targets, const Camera& camera,
                                        std::span<const CanvasSprites> over) {
   const ScreenTransition* transition = camera.Self().TryGet<ScreenTransition>();
-  const float cover = transition ? transition->Cover() : 0;
+  float cover = transition ? transition->Cover() : 0;
   if (camera.layers != 0 && camera.fieldOfView > 0 && !camera.PixelRect().IsEmpty()) {
-    DrawView(targets, camera, over);
+    cover = DrawView(targets, camera, over, cover);
   } else if (camera.background) {
     Fill(Frame(), camera.PixelRect(), *camera.background);
   }
   if (cover > 0) m_Covers.DrawTransition(Frame(), cover, camera.PixelRect());
 }
 
-void FrameRenderer::Passes::DrawView(Targets& targets, const Camera& camera,
-                                     std::span<const CanvasSprites> over) {
-  const Shot asked = ShotOf(camera, over);
-  const Shot shot = m_Scene.Draw(camera, asked, targets.samples);
+float FrameRenderer::Passes::DrawView(Targets& targets, const Camera& camera,
+                                      std::span<const CanvasSprites> over, float cover) {
+  const Shot asked = ShotOf(camera, over, cover);
+  const std::optional<Shot> drawnShot = m_Scene.Draw(camera, asked, targets.samples);
+  if (!drawnShot) return 1;
+  const Shot& shot = *drawnShot;
   const Rect viewport = asked.view.viewport;
   if (shot.isOverlay) {
     const TextureTarget& overlay = targets.Overlay();
     targets.samples.CopyTo(overlay.Name(), viewport);
     m_Covers.LayOver(targets.frame, overlay.Contents(), viewport);
-    return;
+    return shot.cover;
   }
   const Rect drawn = shot.view.viewport;
   if (drawn == viewport) {
@@ -190,6 +194,7 @@ void FrameRenderer::Passes::DrawView(Targets& targets, const Camera& camera,
     smaller.CopyTo(targets.frame.Name(), drawn, viewport);
   }
   if (shot.alphaByDepth != Vec2(0)) m_Covers.Soften(targets.frame, targets.half, viewport);
+  return shot.cover;
 }
 
 void FrameRenderer::Passes::DrawCanvas(std::span<const Sprite> sprites) {

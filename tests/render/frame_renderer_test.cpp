@@ -228,6 +228,29 @@ TEST_F(FrameRendererTest, TheTransitionHidesTheViewAndHasOpenedBeforeItIsSwitche
   EXPECT_EQ(At(kRed), open);
 }
 
+// Behind a closed cover, a view with models still to load spends a frame on them without drawing, then one
+// finding its parts, then one on its shadows, and the cover stays closed until it is drawn; once the
+// transition opens, the cover catches up with it rather than jump.
+TEST_F(FrameRendererTest, AViewBehindAClosedCoverLoadsAndLightsBeforeItShows) {
+  auto& transition = stage.GetCamera().Self().Add<ScreenTransition>();
+  transition.SetTransitioning(true);
+  transition.SetCutoff(ScreenTransition::kCovered);
+  const auto draw = [&] { return stage.GetDisplay().Draw(stage.GetWorld()); };
+  EXPECT_EQ(draw().drawCalls, 1) << "more than the cover was drawn while the view loaded";
+  transition.SetCutoff(ScreenTransition::kUncovered + 0.6f);  // Opening, but not yet drawn.
+  EXPECT_EQ(draw().drawCalls, 1) << "more than the cover was drawn while the parts were found";
+  EXPECT_GT(draw().drawCalls, 1) << "the shadows were not drawn";
+
+  transition.SetCutoff(ScreenTransition::kUncovered);
+  const auto redShows = [&] {
+    const glm::ivec3 color = At(kRed);
+    return color.r > color.g + 100 && color.r > color.b + 100;
+  };
+  EXPECT_FALSE(redShows()) << "the held cover jumped open";
+  for (int frame = 0; frame < 20; ++frame) draw();
+  EXPECT_TRUE(redShows()) << "the held cover did not catch up";
+}
+
 TEST(FrameRendererBarTest, LeavesOutWhatABarAcrossTheViewHides) {
   StrictLog log;
   std::string subject = kRoomUnderBar;

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "app/game.h"
+#include "engine/view/screen_transition.h"
 #include "platform/heap.h"
 #include "player/player.h"
 
@@ -99,7 +100,8 @@ ViewCost Measure(WindowlessGame& game, ViewCost view, ChangeCost& change) {
 
 /// Plays the game through, and again from a new game, in one process. It draws the frames in which each
 /// change of screen comes to rest. On the way to a screen that it has not measured yet it draws, like a
-/// window, every frame in which the camera moves; it measures that screen once it rests there.
+/// window, every frame in which the camera moves or a cover hides some of the view; it measures that screen
+/// once it rests there uncovered.
 class Tour {
  public:
   Tour() {
@@ -131,13 +133,19 @@ class Tour {
 
  private:
   Pose CameraPose() { return m_Game.GetWorld().FindWithTag("MainCamera")->LocalPose(); }
+  /// The cover of a change of floor opens only once the camera has come to rest there.
+  bool IsCovered() {
+    const auto* transition = m_Game.GetWorld().FindWithTag("MainCamera")->TryGet<ScreenTransition>();
+    return transition && transition->Cover() > 0;
+  }
 
   void AfterFrame() {
     const Pose pose = CameraPose();
     ViewCost view;
     const auto frame = [&] { return TimedFrame(m_Game, view); };
     const bool isNew = !views.contains(GameRecord::nowScreenNo);
-    if (pose.ToMatrix() != std::exchange(m_LastPose, pose).ToMatrix()) {
+    const bool moved = pose.ToMatrix() != std::exchange(m_LastPose, pose).ToMatrix();
+    if (moved || IsCovered()) {
       m_StillFrames = 0;
       if (isNew) m_Change.glideMs = std::max(m_Change.glideMs, frame());
       return;

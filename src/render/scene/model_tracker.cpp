@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <ranges>
+#include <thread>
 
 #include "engine/base/hash.h"
 #include "engine/base/parallel.h"
@@ -12,7 +13,11 @@
 namespace tarnwick {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr double kRestlessSeconds = 2;
+/// Loaded at once under a deadline: enough to keep every core busy, and few enough to leave most of a frame.
+const size_t kModelsAtOnce = std::max(1u, std::thread::hardware_concurrency());
 /// A coarse part is kept this long after it was last seen, so that a glide back to where the camera was does
 /// not coarsen it again, while a camera at rest holds only the levels that it sees.
 constexpr double kCoarseKeptSeconds = 5;
@@ -186,13 +191,14 @@ void ModelTracker::KeepDetail(std::span<const PartOf> parts, const Resolution& r
   }
 }
 
-void ModelTracker::Prepare(const Area* own, std::span<const Sighted> others, const Resolution& resolution) {
+ModelTracker::Loaded ModelTracker::Prepare(const Area* own, std::span<const Sighted> others,
+                                           const Resolution& resolution, std::optional<Deadline> deadline) {
   std::vector<Entry*> entries = m_ByArea[own];
   for (const auto& [area, frustum] : others) {
     std::ranges::copy_if(m_ByArea[area], std::back_inserter(entries),
                          [&](const Entry* entry) { return frustum.Touches(entry->bounds); });
   }
-  Prepare(entries, resolution);
+  const Loaded loaded = Prepare(entries, resolution, deadline);
   std::map<std::string_view, float> spans;
   for (const Entry* entry : entries) {
     for (const DrawnPart& part : entry->parts) {
@@ -202,17 +208,27 @@ void ModelTracker::Prepare(const Area* own, std::span<const Sighted> others, con
     }
   }
   m_Pictures.Need(spans);
+  return loaded;
 }
 
-void ModelTracker::Prepare(std::span<Entry* const> entries, const Resolution& resolution) {
+ModelTracker::Loaded ModelTracker::Prepare(std::span<Entry* const> entries, const Resolution& resolution,
+                                           std::optional<Deadline> deadline) {
   std::vector<Entry*> unloaded;
   std::ranges::copy_if(entries, std::back_inserter(unloaded),
                        [](const Entry* entry) { return !entry->mesh; });
-  if (!unloaded.empty()) Load(unloaded, resolution);
+  const std::span missing(unloaded);
+  size_t loaded = 0;
+  while (loaded < missing.size() && (loaded == 0 || !deadline || Clock::now() < *deadline)) {
+    const size_t count = deadline ? std::min(kModelsAtOnce, missing.size() - loaded) : missing.size();
+    Load(missing.subspan(loaded, count), resolution);
+    loaded += count;
+  }
   for (Entry* entry : entries) {
     entry->wanted = true;
-    if (entry->parts.empty()) PlaceParts(*entry, resolution);
+    if (entry->mesh && entry->parts.empty()) PlaceParts(*entry, resolution);
   }
+  if (loaded == 0) return Loaded::kNothing;
+  return loaded == missing.size() ? Loaded::kTheRest : Loaded::kSome;
 }
 
 void ModelTracker::Load(std::span<Entry* const> entries, const Resolution& resolution) {

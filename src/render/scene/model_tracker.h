@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/scene/renderer.h"
@@ -40,9 +42,19 @@ class ModelTracker {
     Frustum frustum;
   };
 
+  /// What a call to Prepare had to load.
+  enum class Loaded {
+    kNothing,  ///< All was there.
+    kTheRest,  ///< It loaded all that was missing.
+    kSome,     ///< It loaded some by its deadline, and more is missing.
+  };
+  using Deadline = std::chrono::steady_clock::time_point;
+
   /// Gets all of the eye's own area ready, so that looking round in it has nothing left to load, and what the
-  /// view sees of other areas: all at once, so that their pictures are read side by side.
-  void Prepare(const Area* own, std::span<const Sighted> others, const Resolution& resolution);
+  /// view sees of other areas: all at once, so that their pictures are read side by side; or, by a deadline,
+  /// a few models at a time for as long as it lasts, and at least once.
+  Loaded Prepare(const Area* own, std::span<const Sighted> others, const Resolution& resolution,
+                 std::optional<Deadline> deadline = std::nullopt);
   /// They hold until the next survey. What is far is simplified down to about the size of a pixel.
   PartList PartsWithin(const Area* area, const Frustum& frustum, const Resolution& resolution = {});
   /// Lets go of the meshes and pictures that the frame did not want.
@@ -78,7 +90,8 @@ class ModelTracker {
   };
 
   Entry& Track(Renderer& renderer);
-  void Prepare(std::span<Entry* const> entries, const Resolution& resolution);
+  Loaded Prepare(std::span<Entry* const> entries, const Resolution& resolution,
+                 std::optional<Deadline> deadline = std::nullopt);
   void Load(std::span<Entry* const> entries, const Resolution& resolution);
   void PlaceParts(Entry& entry, const Resolution& resolution);
   using PartOf = std::pair<Entry*, DrawnPart*>;

@@ -1,6 +1,7 @@
 #include "render/scene/scene_pass.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ranges>
 
 #include "engine/scene/world.h"
@@ -14,6 +15,13 @@ constexpr float kBeyondCoarseness = 2;
 /// A software renderer pays for every pixel, and most of a moving frame's time goes to them; the motion
 /// hides a softer picture, and the frame in which the camera comes to rest is drawn whole again.
 constexpr float kGlidingShare = 0.75f;
+/// Behind a cover as closed as this, a view is hidden, and a frame may be spent getting it ready.
+constexpr float kHidingCover = 0.95f;
+/// The time that a frame behind a cover spends loading, which leaves room for all else in a frame.
+constexpr auto kLoadingTime = std::chrono::milliseconds(12);
+/// How far, in a frame, a cover that was held closed opens until it has caught up with the transition: about
+/// three times as fast as the transition itself.
+constexpr float kCoverCatchUp = 0.05f;
 
 /// Space is left-handed, so the outside of a triangle winds clockwise on the screen.
 void StartSolidDrawing() {
@@ -88,7 +96,7 @@ Resolution ResolutionOf(const Shot& shot, bool gliding) {
 
 }  // namespace
 
-Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& target) {
+std::optional<Shot> ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& target) {
   World& world = camera.GetWorld();
   const AreaMap areas = camera.Sees(0) ? AreaMap(world) : AreaMap();
   std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, shot.ViewProjection());
@@ -98,12 +106,13 @@ Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& t
   CameraMemory& memory = m_Cameras[&camera];
   memory.Follow(shot.ViewProjection(), world.Time());
   if (memory.gliding && !shot.isOverlay) shot = shot.Scaled(kGlidingShare);
-  std::vector<ModelTracker::Sighted> others;
-  for (const auto& [area, window] : seen | std::views::drop(1))
-    others.push_back({area, Frustum(shot.ViewProjection(), window)});
-  m_Models.Prepare(seen.front().area, others, ResolutionOf(shot, memory.gliding));
-
-  StartSolidDrawing();
+  if (!GetReady(camera, shot, areas, seen, memory)) {
+    memory.heldCover = 1;
+    return std::nullopt;
+  }
+  const float cover = std::max(shot.cover, memory.heldCover - kCoverCatchUp);
+  memory.heldCover = cover > shot.cover ? cover : 0;
+  shot.cover = cover;
   const std::vector<LitArea> lit = LightAreas(camera, shot, areas, seen);
   shot.alphaByDepth = shot.isOverlay ? Vec2(0, 1) : memory.attention.SoftnessByDepth();
   Clear(target, shot, camera.background.value_or(kBlack));
@@ -114,6 +123,36 @@ Shot ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& t
   DrawBlended(world, shot, lit);
   glDisable(GL_DEPTH_TEST);
   return shot;
+}
+
+// A view that comes to a new floor loads hundreds of models, and its first frame would stall the game for
+// several. Behind a closed cover, frames load a share of them each, without drawing; then one finds the parts
+// that the view and the shadows see, coarsening those far off, and one draws the shadows, which after a cut
+// are drawn whole. The cover stays closed until the view is drawn.
+bool ScenePass::GetReady(const Camera& camera, const Shot& shot, const AreaMap& areas,
+                         std::span<const AreaMap::Seen> seen, CameraMemory& memory) {
+  std::vector<ModelTracker::Sighted> others;
+  for (const auto& [area, window] : seen | std::views::drop(1))
+    others.push_back({area, Frustum(shot.ViewProjection(), window)});
+  Readying readying = std::exchange(memory.readying, Readying::kDone);
+  const bool hidden = shot.cover >= kHidingCover || (readying != Readying::kDone && shot.cover > 0);
+  using Loaded = ModelTracker::Loaded;
+  const std::optional deadline =
+      hidden ? std::optional(std::chrono::steady_clock::now() + kLoadingTime) : std::nullopt;
+  const Loaded loaded =
+      m_Models.Prepare(seen.front().area, others, ResolutionOf(shot, memory.gliding), deadline);
+  StartSolidDrawing();
+  if (!hidden) return true;
+  if (loaded != Loaded::kNothing) {
+    memory.readying = Readying::kFinding;
+    return false;
+  }
+  const bool cut = !memory.atRest && !memory.gliding;
+  if (cut && readying == Readying::kDone) readying = Readying::kFinding;
+  if (readying == Readying::kDone) return true;
+  LightAreas(camera, shot, areas, seen, readying == Readying::kShading);
+  if (readying == Readying::kFinding) memory.readying = Readying::kShading;
+  return false;
 }
 
 void ScenePass::CameraMemory::Follow(const Mat4& viewProjection, double now) {
@@ -161,7 +200,7 @@ void ScenePass::DrawSolids(const Shot& shot, std::span<const LitArea> areas, con
 }
 
 std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
-                                           std::span<const AreaMap::Seen> seen) {
+                                           std::span<const AreaMap::Seen> seen, bool drawsShadows) {
   CameraMemory& memory = m_Cameras[&camera];
   std::vector<PartList> parts;
   PartList all;
@@ -190,8 +229,9 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     if (steady) lamps = m_Lamps.In(area, areas, attention.Center(), true);
     ShadowMap& map = MapOfSize(memory.shadows, area, beyond ? ShadowMap::kBeyond : ShadowMap::kAroundEye);
     Lighting lighting(area, shot.view, attention, std::move(lamps), map.Texels());
-    const bool shadowsChanged = UpdateShadows(area, lighting.ShadowFraming(),
-                                              ResolutionOf(shot, memory.gliding), parts[i], memory, map);
+    const bool shadowsChanged =
+        UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot, memory.gliding), parts[i], memory,
+                      map, drawsShadows);
     lighting.UseShadowFraming(map.DrawnFraming());
     memory.steadyShadowsChanged |= steady && shadowsChanged;
     lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths(), seen[i].window, steady});
@@ -211,13 +251,15 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
 // is coarser. Shadows are lifted off their surfaces by a few texels, so what is drawn finer does not shade
 // itself.
 bool ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
-                              const PartList& seen, const CameraMemory& memory, ShadowMap& shadows) {
+                              const PartList& seen, const CameraMemory& memory, ShadowMap& shadows,
+                              bool draws) {
   resolution.leastCell = shadows.TexelSize(framing);
   resolution.coarseness = kCasterCoarseness * ShadowMap::Coarseness(shadows.Texels());
   resolution.seesPictures = false;
   const Rect window = WindowOnAll(seen, framing);
   PartList casters = m_Models.PartsWithin(area, Frustum(framing, window), resolution);
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
+  if (!draws) return false;
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 2);
   // Moving from its first step, since a key light that follows the view has turned a little by then.

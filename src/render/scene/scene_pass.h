@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "engine/scene/camera.h"
 #include "render/particle_pass.h"
@@ -20,14 +21,22 @@ class ScenePass {
   ScenePass(const std::filesystem::path& assets, Gpu& gpu, CoverPasses& covers)
       : m_Gpu(gpu), m_Covers(covers), m_Models(assets, gpu.pictures) {}
 
-  /// Gives the shot with its softness worked out.
-  Shot Draw(const Camera& camera, Shot shot, const MultisampleTarget& target);
+  /// Gives the shot with its softness worked out; or nothing, in a frame that a cover hides and that is spent
+  /// getting the view ready (see GetReady).
+  std::optional<Shot> Draw(const Camera& camera, Shot shot, const MultisampleTarget& target);
   /// Lets go of what the frame did not use.
   void EndFrame();
   /// The next frame draws every shadow map whole, as after a cut.
   void ForgetShadows();
 
  private:
+  /// What a view that a cover hides does next to get ready, once it has loaded what it sees.
+  enum class Readying {
+    kDone,     ///< Draws.
+    kFinding,  ///< Finds the parts that it and its shadows see.
+    kShading,  ///< Draws the shadows.
+  };
+
   struct CameraMemory {
     Attention attention;
     std::map<const Area*, ShadowMap> shadows;
@@ -40,16 +49,22 @@ class ScenePass {
     double lastDrawnAt = -std::numeric_limits<double>::infinity();
     StillAreas still;
     bool steadyShadowsChanged = false;  ///< In this frame, of an area that may be kept.
+    Readying readying = Readying::kDone;
+    float heldCover = 0;  ///< A cover held closed over the view, until the transition catches up; or 0.
 
     /// Notes how the view has changed since the last frame drawn.
     void Follow(const Mat4& viewProjection, double now);
   };
 
+  /// Whether the frame may draw the view, having loaded what it sees.
+  bool GetReady(const Camera& camera, const Shot& shot, const AreaMap& areas,
+                std::span<const AreaMap::Seen> seen, CameraMemory& memory);
+  /// Finds what the view sees and how it is lit, and draws its shadows unless told not to.
   std::vector<LitArea> LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
-                                  std::span<const AreaMap::Seen> seen);
-  /// Whether any of the map was drawn again.
+                                  std::span<const AreaMap::Seen> seen, bool drawsShadows = true);
+  /// Whether any of the map was drawn again. Not drawing it, it still finds the casters.
   bool UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution, const PartList& seen,
-                     const CameraMemory& memory, ShadowMap& shadows);
+                     const CameraMemory& memory, ShadowMap& shadows, bool draws);
   void DrawSolids(const Shot& shot, std::span<const LitArea> areas, const Sky* sky,
                   const MultisampleTarget& target, CameraMemory& memory);
   void DrawBlended(World& world, const Shot& shot, std::span<const LitArea> areas);

@@ -15,6 +15,9 @@ struct Shot {
   /// Of the pixels drawn to those shown: a view that is drawn smaller, from the viewport's corner, is
   /// stretched over the whole of it afterwards.
   float scale = 1;
+  /// How much of it a transition covers, from 0 for none of it to 1 for all. A cover that was held closed
+  /// while the view got ready behind it opens a little faster, until it has caught up.
+  float cover = 0;
 
   Mat4 ViewProjection() const { return view.projection * view.view; }
   /// The same shot, drawn with a share of the pixels in each direction.
