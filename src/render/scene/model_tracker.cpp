@@ -16,7 +16,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kRestlessSeconds = 2;
-/// Loaded at once under a deadline: enough to keep every core busy, and few enough to leave most of a frame.
+/// Loaded at once under a deadline before the pace of loading is known: enough to keep every core busy.
 const size_t kModelsAtOnce = std::max(1u, std::thread::hardware_concurrency());
 /// A coarse part is kept this long after it was last seen, so that a glide back to where the camera was does
 /// not coarsen it again, while a camera at rest holds only the levels that it sees.
@@ -56,6 +56,15 @@ bool IsShown(const Renderer& renderer, uint32_t layerMask) {
 void Widen(std::map<std::string_view, float>& spans, std::string_view picture, float span) {
   float& widest = spans[picture];
   widest = std::max(widest, span);
+}
+
+double Milliseconds(Clock::duration time) { return std::chrono::duration<double, std::milli>(time).count(); }
+
+template <class Entries>
+size_t PiecesOf(const Entries& entries) {
+  size_t pieces = 0;
+  for (const auto* entry : entries) pieces += entry->look.model->pieces.size();
+  return pieces;
 }
 
 }  // namespace
@@ -219,9 +228,12 @@ ModelTracker::Loaded ModelTracker::Prepare(std::span<Entry* const> entries, cons
   const std::span missing(unloaded);
   size_t loaded = 0;
   while (loaded < missing.size() && (loaded == 0 || !deadline || Clock::now() < *deadline)) {
-    const size_t count = deadline ? std::min(kModelsAtOnce, missing.size() - loaded) : missing.size();
-    Load(missing.subspan(loaded, count), resolution);
-    loaded += count;
+    const auto rest = missing.subspan(loaded);
+    const auto slice = deadline ? rest.first(SliceSize(rest, *deadline)) : rest;
+    const Clock::time_point start = Clock::now();
+    Load(slice, resolution);
+    if (deadline) m_MsPerPiece = Milliseconds(Clock::now() - start) / std::max<size_t>(1, PiecesOf(slice));
+    loaded += slice.size();
   }
   for (Entry* entry : entries) {
     entry->wanted = true;
@@ -229,6 +241,16 @@ ModelTracker::Loaded ModelTracker::Prepare(std::span<Entry* const> entries, cons
   }
   if (loaded == 0) return Loaded::kNothing;
   return loaded == missing.size() ? Loaded::kTheRest : Loaded::kSome;
+}
+
+size_t ModelTracker::SliceSize(std::span<Entry* const> missing, Deadline deadline) const {
+  if (m_MsPerPiece == 0) return std::min(kModelsAtOnce, missing.size());
+  const auto piecesOf = [&](size_t model) { return PiecesOf(missing.subspan(model, 1)); };
+  double piecesLeft = Milliseconds(deadline - Clock::now()) / m_MsPerPiece;
+  size_t count = 0;
+  do piecesLeft -= static_cast<double>(piecesOf(count++));
+  while (count < missing.size() && piecesLeft >= static_cast<double>(piecesOf(count)));
+  return count;
 }
 
 void ModelTracker::Load(std::span<Entry* const> entries, const Resolution& resolution) {

@@ -92,6 +92,9 @@ class ModelTracker {
   Entry& Track(Renderer& renderer);
   Loaded Prepare(std::span<Entry* const> entries, const Resolution& resolution,
                  std::optional<Deadline> deadline = std::nullopt);
+  /// How many of the missing models to load next, before the deadline: as many pieces as the time left holds
+  /// at the pace of the last load under a deadline, and at least one model.
+  size_t SliceSize(std::span<Entry* const> missing, Deadline deadline) const;
   void Load(std::span<Entry* const> entries, const Resolution& resolution);
   void PlaceParts(Entry& entry, const Resolution& resolution);
   using PartOf = std::pair<Entry*, DrawnPart*>;
@@ -108,6 +111,7 @@ class ModelTracker {
   MeshLibrary m_Meshes;
   PictureCache& m_Pictures;
   double m_Time = 0;
+  double m_MsPerPiece = 0;  ///< Of the last load under a deadline; or 0 before any.
   std::unordered_map<const Renderer*, Entry> m_Entries;
   std::map<const Area*, std::vector<Entry*>> m_ByArea;
 };
