@@ -232,7 +232,13 @@ ModelTracker::Loaded ModelTracker::Prepare(std::span<Entry* const> entries, cons
     const auto slice = deadline ? rest.first(SliceSize(rest, *deadline)) : rest;
     const Clock::time_point start = Clock::now();
     Load(slice, resolution);
-    if (deadline) m_MsPerPiece = Milliseconds(Clock::now() - start) / std::max<size_t>(1, PiecesOf(slice));
+    if (deadline) {
+      // A slice whose meshes and pictures were still at hand goes fast, and says little of the next: the
+      // pace is let fall by half at most, so that one such slice does not have the next load all at once.
+      const double pace =
+          Milliseconds(Clock::now() - start) / static_cast<double>(std::max<size_t>(1, PiecesOf(slice)));
+      m_MsPerPiece = std::max(pace, m_MsPerPiece / 2);
+    }
     loaded += slice.size();
   }
   for (Entry* entry : entries) {

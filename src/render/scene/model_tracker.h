@@ -93,7 +93,7 @@ class ModelTracker {
   Loaded Prepare(std::span<Entry* const> entries, const Resolution& resolution,
                  std::optional<Deadline> deadline = std::nullopt);
   /// How many of the missing models to load next, before the deadline: as many pieces as the time left holds
-  /// at the pace of the last load under a deadline, and at least one model.
+  /// at the pace of the loads under a deadline so far, and at least one model.
   size_t SliceSize(std::span<Entry* const> missing, Deadline deadline) const;
   void Load(std::span<Entry* const> entries, const Resolution& resolution);
   void PlaceParts(Entry& entry, const Resolution& resolution);
@@ -111,7 +111,7 @@ class ModelTracker {
   MeshLibrary m_Meshes;
   PictureCache& m_Pictures;
   double m_Time = 0;
-  double m_MsPerPiece = 0;  ///< Of the last load under a deadline; or 0 before any.
+  double m_MsPerPiece = 0;  ///< Of the loads under a deadline so far; or 0 before any.
   std::unordered_map<const Renderer*, Entry> m_Entries;
   std::map<const Area*, std::vector<Entry*>> m_ByArea;
 };
