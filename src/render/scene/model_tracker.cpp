@@ -60,10 +60,15 @@ void Widen(std::map<std::string_view, float>& spans, std::string_view picture, f
 
 double Milliseconds(Clock::duration time) { return std::chrono::duration<double, std::milli>(time).count(); }
 
-template <class Entries>
-size_t PiecesOf(const Entries& entries) {
+template <class Entry>
+size_t PiecesOf(const Entry* entry) {
+  return entry->look.model->pieces.size();
+}
+
+template <class Entry>
+size_t PiecesOf(std::span<Entry* const> entries) {
   size_t pieces = 0;
-  for (const auto* entry : entries) pieces += entry->look.model->pieces.size();
+  for (const Entry* entry : entries) pieces += PiecesOf(entry);
   return pieces;
 }
 
@@ -225,37 +230,44 @@ ModelTracker::Loaded ModelTracker::Prepare(std::span<Entry* const> entries, cons
   std::vector<Entry*> unloaded;
   std::ranges::copy_if(entries, std::back_inserter(unloaded),
                        [](const Entry* entry) { return !entry->mesh; });
-  const std::span missing(unloaded);
-  size_t loaded = 0;
-  while (loaded < missing.size() && (loaded == 0 || !deadline || Clock::now() < *deadline)) {
-    const auto rest = missing.subspan(loaded);
-    const auto slice = deadline ? rest.first(SliceSize(rest, *deadline)) : rest;
-    const Clock::time_point start = Clock::now();
-    Load(slice, resolution);
-    if (deadline) {
-      // A slice whose meshes and pictures were still at hand goes fast, and says little of the next: the
-      // pace is let fall by half at most, so that one such slice does not have the next load all at once.
-      const double pace =
-          Milliseconds(Clock::now() - start) / static_cast<double>(std::max<size_t>(1, PiecesOf(slice)));
-      m_MsPerPiece = std::max(pace, m_MsPerPiece / 2);
-    }
-    loaded += slice.size();
+  size_t loaded = unloaded.size();
+  if (deadline) {
+    loaded = LoadBy(*deadline, unloaded, resolution);
+  } else if (!unloaded.empty()) {
+    Load(unloaded, resolution);
   }
   for (Entry* entry : entries) {
     entry->wanted = true;
     if (entry->mesh && entry->parts.empty()) PlaceParts(*entry, resolution);
   }
   if (loaded == 0) return Loaded::kNothing;
-  return loaded == missing.size() ? Loaded::kTheRest : Loaded::kSome;
+  return loaded == unloaded.size() ? Loaded::kTheRest : Loaded::kSome;
+}
+
+size_t ModelTracker::LoadBy(Deadline deadline, std::span<Entry* const> missing,
+                            const Resolution& resolution) {
+  size_t loaded = 0;
+  while (loaded < missing.size() && (loaded == 0 || Clock::now() < deadline)) {
+    const auto rest = missing.subspan(loaded);
+    const auto slice = rest.first(SliceSize(rest, deadline));
+    const Clock::time_point start = Clock::now();
+    Load(slice, resolution);
+    // A slice whose meshes and pictures were still at hand goes fast, and says little of the next: the pace
+    // is let fall by half at most, so that one such slice does not have the next load all at once.
+    const double pace =
+        Milliseconds(Clock::now() - start) / static_cast<double>(std::max<size_t>(1, PiecesOf(slice)));
+    m_MsPerPiece = std::max(pace, m_MsPerPiece / 2);
+    loaded += slice.size();
+  }
+  return loaded;
 }
 
 size_t ModelTracker::SliceSize(std::span<Entry* const> missing, Deadline deadline) const {
   if (m_MsPerPiece == 0) return std::min(kModelsAtOnce, missing.size());
-  const auto piecesOf = [&](size_t model) { return PiecesOf(missing.subspan(model, 1)); };
   double piecesLeft = Milliseconds(deadline - Clock::now()) / m_MsPerPiece;
   size_t count = 0;
-  do piecesLeft -= static_cast<double>(piecesOf(count++));
-  while (count < missing.size() && piecesLeft >= static_cast<double>(piecesOf(count)));
+  do piecesLeft -= static_cast<double>(PiecesOf(missing[count++]));
+  while (count < missing.size() && piecesLeft >= static_cast<double>(PiecesOf(missing[count])));
   return count;
 }
 
