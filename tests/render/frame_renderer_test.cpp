@@ -6,6 +6,7 @@
 #include "engine/view/area.h"
 #include "engine/view/light.h"
 #include "engine/view/screen_transition.h"
+#include "engine/view/sky.h"
 #include "platform/folders.h"
 #include "platform/png.h"
 #include "stage/stage.h"
@@ -105,6 +106,20 @@ TEST_F(FrameRendererTest, AnAreaSeenBeyondAnotherShowsOnlyWhereBothWindowsMeet) 
   EXPECT_TRUE(seesGreen());
   beyond[0].center = kRed;
   EXPECT_FALSE(seesGreen());
+}
+
+// The sky shows where nothing is drawn, but only in the windows of the areas under it, since the others are
+// closed rooms.
+TEST_F(FrameRendererTest, TheSkyOfAnAreaBeyondShowsOnlyThroughItsWindow) {
+  room.Find("Wall")->SetActive(false);
+  room.Find("Green")->SetActive(false);
+  room.Find("Room")->Get<Area>()->sees = {{.area = "Loft", .center = kGreen, .size = Vec3(1)}};
+  room.Find("Loft")->Add<Sky>();
+  const auto skyAt = [&](Vec3 point) { return At(point) != glm::ivec3(0); };
+  EXPECT_TRUE(skyAt(kGreen));
+  EXPECT_FALSE(skyAt(kWall));
+  room.Find("Room")->Add<Sky>();
+  EXPECT_TRUE(skyAt(kWall));
 }
 
 // At rest, what shows through an opening is drawn once and kept, but what changes there shows at once.

@@ -64,11 +64,22 @@ Rect WindowOnAll(const PartList& seen, const Mat4& framing) {
   return Rect{Vec2(all.min) - kMargin, Vec2(all.max) + kMargin}.Intersection(kWholeView);
 }
 
-const Sky* SkyOf(std::span<const AreaMap::Seen> seen) {
+/// The sky of the areas seen, and where it may show: in the windows of the areas that lie under it, since the
+/// others close it off. The eye's own area shows in the whole view.
+struct SeenSky {
+  const Sky* sky = nullptr;
+  Rect window;
+};
+
+SeenSky SkyOf(std::span<const AreaMap::Seen> seen) {
+  SeenSky seenSky;
   for (const auto& [area, window] : seen) {
-    if (const Sky* sky = area ? area->Self().TryGet<Sky>() : nullptr) return sky;
+    const Sky* sky = area ? area->Self().TryGet<Sky>() : nullptr;
+    if (!sky) continue;
+    if (!seenSky.sky) seenSky.sky = sky;
+    seenSky.window = Union(seenSky.window, window);
   }
-  return nullptr;
+  return seenSky;
 }
 
 /// An area's map, made anew when the area comes to need another size.
@@ -116,10 +127,13 @@ std::optional<Shot> ScenePass::Draw(const Camera& camera, Shot shot, const Multi
   const std::vector<LitArea> lit = LightAreas(camera, shot, areas, seen);
   shot.alphaByDepth = shot.isOverlay ? Vec2(0, 1) : memory.attention.SoftnessByDepth();
   Clear(target, shot, camera.background.value_or(kBlack));
-  const Sky* sky = SkyOf(seen);
-  DrawSolids(shot, lit, sky, target, memory);
-  ClipToWindow(shot, kWholeView);
-  if (sky) m_Covers.DrawSky(*sky, shot);
+  const SeenSky sky = SkyOf(seen);
+  DrawSolids(shot, lit, sky.sky, target, memory);
+  // A software renderer tests the depth of every pixel that the sky covers, even where it is hidden.
+  if (sky.sky) {
+    ClipToWindow(shot, sky.window);
+    m_Covers.DrawSky(*sky.sky, shot);
+  }
   DrawBlended(world, shot, lit);
   glDisable(GL_DEPTH_TEST);
   return shot;
