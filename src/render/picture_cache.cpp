@@ -92,7 +92,7 @@ std::shared_ptr<const PictureCache::Picture> PictureCache::GetTiled(std::string_
 }
 
 void PictureCache::LoadTiled(const std::map<std::string_view, float>& spanByName, bool hurried) {
-  TakeRereadings(!hurried);
+  TakeReadings(!hurried);
   std::vector<std::pair<std::string_view, float>> missing;
   for (auto [name, span] : spanByName) {
     if (hurried) StartRereading(name, span);
@@ -104,10 +104,26 @@ void PictureCache::LoadTiled(const std::map<std::string_view, float>& spanByName
   for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i].first, std::exchange(prepared[i], {}), m_Tiled);
 }
 
-// Those who hold a picture that is read again in full keep theirs until they ask again.
+bool PictureCache::ReadAside(const std::map<std::string_view, float>& spanByName) {
+  TakeReadings(false);
+  bool allIn = true;
+  for (auto [name, span] : spanByName) {
+    if (!m_Readings.contains(name) && !FindTiled(name, span)) StartReading(name, span);
+    allIn = allIn && !m_Readings.contains(name);
+  }
+  return allIn;
+}
+
+// Those who hold a picture that is read again in full keep theirs until they ask again; one that is read for
+// the first time is waited for.
 PictureCache::Pictures::Held PictureCache::FindTiled(std::string_view name, float& span) {
   Pictures::Held known = m_Tiled.Find(name);
-  if (!known || m_Rereadings.contains(name) || !LacksDetailOverSpan(*known, span)) return known;
+  auto reading = m_Readings.find(name);
+  if (!known && reading != m_Readings.end()) {
+    known = Take(reading);
+    reading = m_Readings.end();
+  }
+  if (!known || reading != m_Readings.end() || !LacksDetailOverSpan(*known, span)) return known;
   m_Tiled.Forget(name);
   span = kWholeSpan;
   return nullptr;
@@ -115,25 +131,34 @@ PictureCache::Pictures::Held PictureCache::FindTiled(std::string_view name, floa
 
 void PictureCache::StartRereading(std::string_view name, float span) {
   const Pictures::Held known = m_Tiled.Find(name);
-  if (!known || m_Rereadings.contains(name) || !LacksDetailOverSpan(*known, span)) return;
-  m_Rereadings.emplace(name, std::async(std::launch::async, [this, name = std::string(name)] {
-                         return PrepareTiled(name, kWholeSpan);
-                       }));
+  if (!known || m_Readings.contains(name) || !LacksDetailOverSpan(*known, span)) return;
+  StartReading(name, kWholeSpan);
 }
 
-void PictureCache::TakeRereadings(bool waitForAll) {
+void PictureCache::StartReading(std::string_view name, float span) {
+  m_Readings.emplace(name, std::async(std::launch::async, [this, name = std::string(name), span] {
+                       return PrepareTiled(name, span);
+                     }));
+}
+
+void PictureCache::TakeReadings(bool waitForAll) {
   using namespace std::chrono_literals;
-  for (auto reading = m_Rereadings.begin(); reading != m_Rereadings.end();) {
-    auto& [name, prepared] = *reading;
-    if (!waitForAll && prepared.wait_for(0s) != std::future_status::ready) {
+  for (auto reading = m_Readings.begin(); reading != m_Readings.end();) {
+    if (!waitForAll && reading->second.wait_for(0s) != std::future_status::ready) {
       ++reading;
       continue;
     }
-    if (const Pictures::Held known = m_Tiled.Find(name)) m_Replaced.push_back(known);
-    m_Tiled.Forget(name);
-    Keep(name, prepared.get(), m_Tiled);
-    reading = m_Rereadings.erase(reading);
+    Take(std::exchange(reading, std::next(reading)));
   }
+}
+
+PictureCache::Pictures::Held PictureCache::Take(Readings::iterator reading) {
+  const std::string& name = reading->first;
+  if (const Pictures::Held known = m_Tiled.Find(name)) m_Replaced.push_back(known);
+  m_Tiled.Forget(name);
+  Pictures::Held kept = Keep(name, reading->second.get(), m_Tiled);
+  m_Readings.erase(reading);
+  return kept;
 }
 
 void PictureCache::Need(const std::map<std::string_view, float>& spanByName) {
@@ -153,15 +178,13 @@ void PictureCache::ShedSurplus() {
   std::erase_if(m_SurplusFrames, [&](const auto& entry) { return !m_Needed.contains(entry.first); });
   for (const auto& [name, span] : m_Needed) {
     const Pictures::Held known = m_Tiled.Find(name);
-    if (!known || m_Rereadings.contains(name) || !HoldsSurplusOverSpan(*known, span)) {
+    if (!known || m_Readings.contains(name) || !HoldsSurplusOverSpan(*known, span)) {
       m_SurplusFrames.erase(name);
       continue;
     }
     if (++m_SurplusFrames[name] < kSurplusFramesBeforeShedding) continue;
     m_SurplusFrames.erase(name);
-    m_Rereadings.emplace(name, std::async(std::launch::async, [this, name, span = span] {
-                           return PrepareTiled(name, span * kMarginKeptWhenShedding);
-                         }));
+    StartReading(name, span * kMarginKeptWhenShedding);
   }
   m_Needed.clear();
 }

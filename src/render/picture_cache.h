@@ -41,6 +41,10 @@ class PictureCache {
   /// that it has to read again in full: until that is read, on another thread, GetTiled gives it the picture
   /// as it was. A view that does not glide waits for all that is being read.
   void LoadTiled(const std::map<std::string_view, float>& spanByName, bool hurried = false);
+  /// For a view that is hidden while it gets ready: starts reading those of the pictures that are missing on
+  /// other threads, so that its frames keep their time, and puts in those that have been read. Gives whether
+  /// all are in. A picture that is being read is waited for when it is got.
+  bool ReadAside(const std::map<std::string_view, float>& spanByName);
   /// The spans over which models may come to draw their pictures in this frame, wherever the views turn. A
   /// picture that has stayed held with far more detail than that for a while is read again with less, on
   /// another thread: a view that came close to it would otherwise hold it in full for as long as it stays.
@@ -62,6 +66,7 @@ class PictureCache {
     Sampling sampling;
     bool hasAlpha = false;
   };
+  using Readings = std::map<std::string, std::future<Prepared>, std::less<>>;
 
   /// The detail wanted of a picture: the size at which it is shown or, for a model's, the span over which it
   /// is drawn, which gives a size only once the picture is read.
@@ -79,8 +84,11 @@ class PictureCache {
   static Pictures::Held Keep(std::string_view name, const Prepared& prepared, Pictures& in);
   /// Reads a known picture again in full on another thread, if it lacks the detail for a span.
   void StartRereading(std::string_view name, float span);
-  /// Puts in what has been read again: all of it, or only what is ready.
-  void TakeRereadings(bool waitForAll);
+  void StartReading(std::string_view name, float span);
+  /// Puts in what has been read: all of it, or only what is ready.
+  void TakeReadings(bool waitForAll);
+  /// Puts in a picture read on another thread, waiting for it if need be.
+  Pictures::Held Take(Readings::iterator reading);
   /// Reads those again with less detail that have held too much for long enough.
   void ShedSurplus();
 
@@ -90,8 +98,9 @@ class PictureCache {
   Pictures m_Tiled{kTiledBytes};
   std::map<std::string, float, std::less<>> m_Needed;       ///< In this frame, by name.
   std::map<std::string, int, std::less<>> m_SurplusFrames;  ///< How long each has held too much in a row.
-  std::map<std::string, std::future<Prepared>, std::less<>>
-      m_Rereadings;  ///< Last, so gone first: they read the folder.
+  /// On other threads: again, with more or with less detail, or for the first time. Last, so gone first: they
+  /// read the folder.
+  Readings m_Readings;
 };
 
 /// The size at which a picture with square texels is shown, if its whole would span `span` pixels.

@@ -244,7 +244,7 @@ TEST_F(FrameRendererTest, TheTransitionHidesTheViewAndHasOpenedBeforeItIsSwitche
 }
 
 // Behind a closed cover, a view with models still to load spends a frame on them without drawing, then one
-// finding its parts, then one on its shadows, and the cover stays closed until it is drawn; once the
+// finding its parts, one finding its casters, then one on its shadows, and the cover stays closed until it is drawn; once the
 // transition opens, the cover catches up with it rather than jump.
 TEST_F(FrameRendererTest, AViewBehindAClosedCoverLoadsAndLightsBeforeItShows) {
   auto& transition = stage.GetCamera().Self().Add<ScreenTransition>();
@@ -254,6 +254,7 @@ TEST_F(FrameRendererTest, AViewBehindAClosedCoverLoadsAndLightsBeforeItShows) {
   EXPECT_EQ(draw().drawCalls, 1) << "more than the cover was drawn while the view loaded";
   transition.SetCutoff(ScreenTransition::kUncovered + 0.6f);  // Opening, but not yet drawn.
   EXPECT_EQ(draw().drawCalls, 1) << "more than the cover was drawn while the parts were found";
+  EXPECT_EQ(draw().drawCalls, 1) << "more than the cover was drawn while the casters were found";
   EXPECT_GT(draw().drawCalls, 1) << "the shadows were not drawn";
 
   transition.SetCutoff(ScreenTransition::kUncovered);

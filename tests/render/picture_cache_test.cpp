@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/folders.h"
 #include "platform/png.h"
 #include "platform/windowless_context.h"
@@ -37,6 +40,28 @@ TEST(PictureCacheTest, APictureHeldWithFarMoreDetailThanNeededIsReadAgainWithLes
   framesNeeding(1, 4);
   EXPECT_EQ(finest(4), Size(8)) << "four pixels wide, with a margin";
   EXPECT_EQ(finest(PictureCache::kWholeSpan), Size(kSide));
+}
+
+// A view behind a cover has its pictures read on other threads, and hears that they are not in until they
+// are. One that it gets meanwhile is waited for, rather than read a second time and swapped for the first.
+TEST(PictureCacheTest, PicturesReadAsideComeInOnceRead) {
+  WindowlessContext context;
+  const TemporaryFolder folder;
+  SavePng(Bitmap::Blank(Size(kSide)), folder.Path() / "plain.png");
+  SavePng(Bitmap::Blank(Size(kSide / 2)), folder.Path() / "small.png");
+  PictureCache pictures(folder.Path());
+  const std::map<std::string_view, float> spans{{"plain", PictureCache::kWholeSpan},
+                                                {"small", PictureCache::kWholeSpan}};
+
+  EXPECT_FALSE(pictures.ReadAside(spans)) << "the pictures were in before they were read";
+  const auto plain = pictures.GetTiled("plain");
+  EXPECT_EQ(plain->finest, Size(kSide));
+  const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!pictures.ReadAside(spans) && std::chrono::steady_clock::now() < giveUpAt)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(pictures.ReadAside(spans)) << "the pictures never came in";
+  EXPECT_EQ(pictures.GetTiled("plain"), plain) << "the picture was read twice";
+  EXPECT_EQ(pictures.GetTiled("small")->finest, Size(kSide / 2));
 }
 
 }  // namespace

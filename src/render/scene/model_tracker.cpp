@@ -225,6 +225,7 @@ ModelTracker::Loaded ModelTracker::Prepare(const Area* own, std::span<const Sigh
   return loaded;
 }
 
+// Under a deadline, the pictures are read on other threads, and the parts are placed once they are in.
 ModelTracker::Loaded ModelTracker::Prepare(std::span<Entry* const> entries, const Resolution& resolution,
                                            std::optional<Deadline> deadline) {
   std::vector<Entry*> unloaded;
@@ -232,27 +233,30 @@ ModelTracker::Loaded ModelTracker::Prepare(std::span<Entry* const> entries, cons
                        [](const Entry* entry) { return !entry->mesh; });
   size_t loaded = unloaded.size();
   if (deadline) {
-    loaded = LoadBy(*deadline, unloaded, resolution);
+    loaded = LoadBy(*deadline, unloaded);
   } else if (!unloaded.empty()) {
     Load(unloaded, resolution);
   }
+  std::vector<Entry*> unplaced;
+  std::ranges::copy_if(entries, std::back_inserter(unplaced),
+                       [](const Entry* entry) { return entry->mesh && entry->parts.empty(); });
+  const bool picturesIn = !deadline || m_Pictures.ReadAside(PictureSpans(unplaced, resolution));
   for (Entry* entry : entries) {
     entry->wanted = true;
-    if (entry->mesh && entry->parts.empty()) PlaceParts(*entry, resolution);
+    if (picturesIn && entry->mesh && entry->parts.empty()) PlaceParts(*entry, resolution);
   }
-  if (loaded == 0) return Loaded::kNothing;
-  return loaded == unloaded.size() ? Loaded::kTheRest : Loaded::kSome;
+  if (loaded == 0 && picturesIn) return Loaded::kNothing;
+  return loaded == unloaded.size() && picturesIn ? Loaded::kTheRest : Loaded::kSome;
 }
 
-size_t ModelTracker::LoadBy(Deadline deadline, std::span<Entry* const> missing,
-                            const Resolution& resolution) {
+size_t ModelTracker::LoadBy(Deadline deadline, std::span<Entry* const> missing) {
   size_t loaded = 0;
   while (loaded < missing.size() && (loaded == 0 || Clock::now() < deadline)) {
     const auto rest = missing.subspan(loaded);
     const auto slice = rest.first(SliceSize(rest, deadline));
     const Clock::time_point start = Clock::now();
-    Load(slice, resolution);
-    // A slice whose meshes and pictures were still at hand goes fast, and says little of the next: the pace
+    LoadMeshes(slice);
+    // A slice whose meshes were still at hand goes fast, and says little of the next: the pace
     // is let fall by half at most, so that one such slice does not have the next load all at once.
     const double pace =
         Milliseconds(Clock::now() - start) / static_cast<double>(std::max<size_t>(1, PiecesOf(slice)));
@@ -272,19 +276,27 @@ size_t ModelTracker::SliceSize(std::span<Entry* const> missing, Deadline deadlin
 }
 
 void ModelTracker::Load(std::span<Entry* const> entries, const Resolution& resolution) {
+  LoadMeshes(entries);
+  m_Pictures.LoadTiled(PictureSpans(entries, resolution), resolution.gliding);
+}
+
+void ModelTracker::LoadMeshes(std::span<Entry* const> entries) {
   std::vector<const Model*> models;
   for (const Entry* entry : entries) models.push_back(entry->look.model);
+  for (auto each = entries.begin(); const auto& mesh : m_Meshes.Get(models)) (*each++)->mesh = mesh;
+}
+
+std::map<std::string_view, float> ModelTracker::PictureSpans(std::span<Entry* const> entries,
+                                                             const Resolution& resolution) {
   std::map<std::string_view, float> spans;
-  for (auto each = entries.begin(); const auto& mesh : m_Meshes.Get(models)) {
-    Entry& entry = **each++;
-    entry.mesh = mesh;
-    for (const MeshPart& part : *mesh) {
+  for (const Entry* entry : entries) {
+    for (const MeshPart& part : *entry->mesh) {
       if (part.surface.picture.empty()) continue;
       Widen(spans, part.surface.picture,
-            PictureSpan(part, entry.look.matrix, part.bounds.Transformed(entry.look.matrix), resolution));
+            PictureSpan(part, entry->look.matrix, part.bounds.Transformed(entry->look.matrix), resolution));
     }
   }
-  m_Pictures.LoadTiled(spans, resolution.gliding);
+  return spans;
 }
 
 void ModelTracker::PlaceParts(Entry& entry, const Resolution& resolution) {

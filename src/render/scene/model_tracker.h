@@ -92,12 +92,18 @@ class ModelTracker {
   Entry& Track(Renderer& renderer);
   Loaded Prepare(std::span<Entry* const> entries, const Resolution& resolution,
                  std::optional<Deadline> deadline = std::nullopt);
-  /// Loads the missing models a slice at a time until the deadline, and at least one slice; gives how many.
-  size_t LoadBy(Deadline deadline, std::span<Entry* const> missing, const Resolution& resolution);
+  /// Loads the meshes of the missing models a slice at a time until the deadline, and at least one slice;
+  /// gives how many.
+  size_t LoadBy(Deadline deadline, std::span<Entry* const> missing);
   /// How many of the missing models to load next, before the deadline: as many pieces as the time left holds
   /// at the pace of the loads under a deadline so far, and at least one model.
   size_t SliceSize(std::span<Entry* const> missing, Deadline deadline) const;
+  /// Their meshes and pictures.
   void Load(std::span<Entry* const> entries, const Resolution& resolution);
+  void LoadMeshes(std::span<Entry* const> entries);
+  /// Of the pictures of loaded models.
+  static std::map<std::string_view, float> PictureSpans(std::span<Entry* const> entries,
+                                                        const Resolution& resolution);
   void PlaceParts(Entry& entry, const Resolution& resolution);
   using PartOf = std::pair<Entry*, DrawnPart*>;
 

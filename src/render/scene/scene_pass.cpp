@@ -141,8 +141,8 @@ std::optional<Shot> ScenePass::Draw(const Camera& camera, Shot shot, const Multi
 
 // A view that comes to a new floor loads hundreds of models, and its first frame would stall the game for
 // several. Behind a closed cover, frames load a share of them each, without drawing; then one finds the parts
-// that the view and the shadows see, coarsening those far off, and one draws the shadows, which after a cut
-// are drawn whole. The cover stays closed until the view is drawn.
+// that the view sees, one those that cast its shadows, coarsening those far off in each, and one draws the
+// shadows, which after a cut are drawn whole. The cover stays closed until the view is drawn.
 bool ScenePass::GetReady(const Camera& camera, const Shot& shot, const AreaMap& areas,
                          std::span<const AreaMap::Seen> seen, CameraMemory& memory) {
   std::vector<ModelTracker::Sighted> others;
@@ -163,9 +163,21 @@ bool ScenePass::GetReady(const Camera& camera, const Shot& shot, const AreaMap& 
   }
   const bool cut = !memory.atRest && !memory.gliding;
   if (cut && readying == Readying::kDone) readying = Readying::kFinding;
-  if (readying == Readying::kDone) return true;
-  LightAreas(camera, shot, areas, seen, readying == Readying::kShading);
-  if (readying == Readying::kFinding) memory.readying = Readying::kShading;
+  switch (readying) {
+    case Readying::kDone:
+      return true;
+    case Readying::kFinding:
+      LightAreas(camera, shot, areas, seen, Casting::kLeftOut);
+      memory.readying = Readying::kFindingCasters;
+      return false;
+    case Readying::kFindingCasters:
+      LightAreas(camera, shot, areas, seen, Casting::kFound);
+      memory.readying = Readying::kShading;
+      return false;
+    case Readying::kShading:
+      LightAreas(camera, shot, areas, seen, Casting::kDrawn);
+      return false;
+  }
   return false;
 }
 
@@ -214,7 +226,7 @@ void ScenePass::DrawSolids(const Shot& shot, std::span<const LitArea> areas, con
 }
 
 std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
-                                           std::span<const AreaMap::Seen> seen, bool drawsShadows) {
+                                           std::span<const AreaMap::Seen> seen, Casting casting) {
   CameraMemory& memory = m_Cameras[&camera];
   std::vector<PartList> parts;
   PartList all;
@@ -243,9 +255,8 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     if (steady) lamps = m_Lamps.In(area, areas, attention.Center(), true);
     ShadowMap& map = MapOfSize(memory.shadows, area, beyond ? ShadowMap::kBeyond : ShadowMap::kAroundEye);
     Lighting lighting(area, shot.view, attention, std::move(lamps), map.Texels());
-    const bool shadowsChanged =
-        UpdateShadows(area, lighting.ShadowFraming(), ResolutionOf(shot, memory.gliding), parts[i], memory,
-                      map, drawsShadows);
+    const bool shadowsChanged = UpdateShadows(
+        area, lighting.ShadowFraming(), ResolutionOf(shot, memory.gliding), parts[i], memory, map, casting);
     lighting.UseShadowFraming(map.DrawnFraming());
     memory.steadyShadowsChanged |= steady && shadowsChanged;
     lit.push_back({std::move(parts[i]), std::move(lighting), map.Depths(), seen[i].window, steady});
@@ -266,14 +277,15 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
 // itself.
 bool ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
                               const PartList& seen, const CameraMemory& memory, ShadowMap& shadows,
-                              bool draws) {
+                              Casting casting) {
   resolution.leastCell = shadows.TexelSize(framing);
   resolution.coarseness = kCasterCoarseness * ShadowMap::Coarseness(shadows.Texels());
   resolution.seesPictures = false;
+  if (casting == Casting::kLeftOut) return false;
   const Rect window = WindowOnAll(seen, framing);
   PartList casters = m_Models.PartsWithin(area, Frustum(framing, window), resolution);
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
-  if (!draws) return false;
+  if (casting == Casting::kFound) return false;
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 2);
   // Moving from its first step, since a key light that follows the view has turned a little by then.

@@ -32,9 +32,16 @@ class ScenePass {
  private:
   /// What a view that a cover hides does next to get ready, once it has loaded what it sees.
   enum class Readying {
-    kDone,     ///< Draws.
-    kFinding,  ///< Finds the parts that it and its shadows see.
-    kShading,  ///< Draws the shadows.
+    kDone,            ///< Draws.
+    kFinding,         ///< Finds the parts that it sees.
+    kFindingCasters,  ///< Finds those that cast its shadows, coarsening most.
+    kShading,         ///< Draws the shadows.
+  };
+  /// How far a frame gets with the shadows of what it sees.
+  enum class Casting {
+    kLeftOut,
+    kFound,  ///< Finds the casters, but does not draw them.
+    kDrawn,
   };
 
   struct CameraMemory {
@@ -59,12 +66,12 @@ class ScenePass {
   /// Whether the frame may draw the view, having loaded what it sees.
   bool GetReady(const Camera& camera, const Shot& shot, const AreaMap& areas,
                 std::span<const AreaMap::Seen> seen, CameraMemory& memory);
-  /// Finds what the view sees and how it is lit, and draws its shadows unless told not to.
+  /// Finds what the view sees and how it is lit, and draws its shadows unless told otherwise.
   std::vector<LitArea> LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
-                                  std::span<const AreaMap::Seen> seen, bool drawsShadows = true);
-  /// Whether any of the map was drawn again. Not drawing it, it still finds the casters.
+                                  std::span<const AreaMap::Seen> seen, Casting casting = Casting::kDrawn);
+  /// Whether any of the map was drawn again.
   bool UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution, const PartList& seen,
-                     const CameraMemory& memory, ShadowMap& shadows, bool draws);
+                     const CameraMemory& memory, ShadowMap& shadows, Casting casting);
   void DrawSolids(const Shot& shot, std::span<const LitArea> areas, const Sky* sky,
                   const MultisampleTarget& target, CameraMemory& memory);
   void DrawBlended(World& world, const Shot& shot, std::span<const LitArea> areas);
