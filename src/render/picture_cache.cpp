@@ -92,10 +92,15 @@ std::shared_ptr<const PictureCache::Picture> PictureCache::GetTiled(std::string_
 }
 
 void PictureCache::LoadTiled(const std::map<std::string_view, float>& spanByName, bool hurried) {
-  TakeReadings(!hurried);
+  TakeFinishedReadings();
   std::vector<std::pair<std::string_view, float>> missing;
   for (auto [name, span] : spanByName) {
-    if (hurried) StartRereading(name, span);
+    if (hurried) {
+      StartRereading(name, span);
+    } else if (const auto reading = m_Readings.find(name); reading != m_Readings.end()) {
+      const Pictures::Held known = m_Tiled.Find(name);
+      if (!known || LacksDetailOverSpan(*known, span)) Take(reading);
+    }
     if (!FindTiled(name, span)) missing.emplace_back(name, span);
   }
   std::vector<Prepared> prepared(missing.size());
@@ -104,12 +109,19 @@ void PictureCache::LoadTiled(const std::map<std::string_view, float>& spanByName
   for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i].first, std::exchange(prepared[i], {}), m_Tiled);
 }
 
+// One that is known with too little detail is read again, and kept for those who hold it meanwhile.
 bool PictureCache::ReadAside(const std::map<std::string_view, float>& spanByName) {
-  TakeReadings(false);
+  TakeFinishedReadings();
   bool allIn = true;
   for (auto [name, span] : spanByName) {
-    if (!m_Readings.contains(name) && !FindTiled(name, span)) StartReading(name, span);
-    allIn = allIn && !m_Readings.contains(name);
+    const Pictures::Held known = m_Tiled.Find(name);
+    if (known && !LacksDetailOverSpan(*known, span)) continue;
+    if (known) {
+      StartRereading(name, span);
+    } else if (!m_Readings.contains(name)) {
+      StartReading(name, span);
+    }
+    allIn = false;
   }
   return allIn;
 }
@@ -141,10 +153,10 @@ void PictureCache::StartReading(std::string_view name, float span) {
                      }));
 }
 
-void PictureCache::TakeReadings(bool waitForAll) {
+void PictureCache::TakeFinishedReadings() {
   using namespace std::chrono_literals;
   for (auto reading = m_Readings.begin(); reading != m_Readings.end();) {
-    if (!waitForAll && reading->second.wait_for(0s) != std::future_status::ready) {
+    if (reading->second.wait_for(0s) != std::future_status::ready) {
       ++reading;
       continue;
     }

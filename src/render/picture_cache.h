@@ -39,10 +39,12 @@ class PictureCache {
   std::shared_ptr<const Picture> GetTiled(std::string_view name, float span = kWholeSpan);
   /// Gets many ready for models at once, on all cores. A gliding view (`hurried`) does not wait for a picture
   /// that it has to read again in full: until that is read, on another thread, GetTiled gives it the picture
-  /// as it was. A view that does not glide waits for all that is being read.
+  /// as it was. A view that does not glide waits for those of its pictures that are being read, unless it
+  /// has them with the detail that it needs.
   void LoadTiled(const std::map<std::string_view, float>& spanByName, bool hurried = false);
-  /// For a view that is hidden while it gets ready: starts reading those of the pictures that are missing on
-  /// other threads, so that its frames keep their time, and puts in those that have been read. Gives whether
+  /// For a view that is got ready over several frames, behind a cover or on the way to it: starts reading
+  /// those of the pictures that are missing on other threads, so that the frames keep their time, and puts in
+  /// those that have been read. Gives whether
   /// all are in. A picture that is being read is waited for when it is got.
   bool ReadAside(const std::map<std::string_view, float>& spanByName);
   /// The spans over which models may come to draw their pictures in this frame, wherever the views turn. A
@@ -85,8 +87,8 @@ class PictureCache {
   /// Reads a known picture again in full on another thread, if it lacks the detail for a span.
   void StartRereading(std::string_view name, float span);
   void StartReading(std::string_view name, float span);
-  /// Puts in what has been read: all of it, or only what is ready.
-  void TakeReadings(bool waitForAll);
+  /// Puts in what has been read so far.
+  void TakeFinishedReadings();
   /// Puts in a picture read on another thread, waiting for it if need be.
   Pictures::Held Take(Readings::iterator reading);
   /// Reads those again with less detail that have held too much for long enough.

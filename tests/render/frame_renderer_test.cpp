@@ -188,9 +188,11 @@ TEST_F(FrameRendererTest, ALampFadesInRatherThanPops) {
 }
 
 // A gliding view is drawn with fewer pixels, from the corner of the viewport, and stretched over all of it.
+// It also gets ready on the way what it will see where it heads, which must not change what it sees now.
 TEST_F(FrameRendererTest, AGlidingViewFillsTheWholeView) {
   constexpr Vec3 kTopRightOfWall{3, 3, 7.5f};
   Object& eye = stage.GetCamera().Self();
+  stage.GetCamera().heading = {{.position = {0, -4, 3}, .rotation = FromEuler({-30, 0, 0})}, 40};
   for (const float step : {1, 2, 3}) {
     SCOPED_TRACE(step == 1 ? "the first frame of the move" : "gliding");
     stage.GetWorld().RunFrame(World::kFixedStep);

@@ -28,17 +28,27 @@ TEST(PictureCacheTest, APictureHeldWithFarMoreDetailThanNeededIsReadAgainWithLes
       pictures.Need({{"plain", span}});
       pictures.EndFrame();
     }
-    pictures.LoadTiled({});  // Takes in all that is being read again.
+  };
+  // What is read again comes in from another thread once it is read: this waits for it to be as expected,
+  // or for a while, and gives what it is then.
+  const auto finestOnceIn = [&](float span, Size expected, std::chrono::milliseconds longest) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + longest;
+    while (finest(span) != expected && std::chrono::steady_clock::now() < giveUpAt) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      pictures.LoadTiled({});
+    }
+    return finest(span);
   };
 
   ASSERT_EQ(finest(PictureCache::kWholeSpan), Size(kSide));
   framesNeeding(kThreeSeconds - 1, 4);
   framesNeeding(1, kSide);
   framesNeeding(kThreeSeconds - 1, 4);
-  EXPECT_EQ(finest(4), Size(kSide)) << "a frame that needed it all should start the count again";
+  EXPECT_EQ(finestOnceIn(4, Size(8), std::chrono::milliseconds(100)), Size(kSide))
+      << "a frame that needed it all should start the count again";
 
   framesNeeding(1, 4);
-  EXPECT_EQ(finest(4), Size(8)) << "four pixels wide, with a margin";
+  EXPECT_EQ(finestOnceIn(4, Size(8), std::chrono::seconds(10)), Size(8)) << "four pixels wide, with a margin";
   EXPECT_EQ(finest(PictureCache::kWholeSpan), Size(kSide));
 }
 

@@ -115,12 +115,23 @@ bool ScreenController::Glides() const {
 void ScreenController::Glide() {
   Camera& camera = *m_MainCameraObj->Get<Camera>();
   camera.nearClip = m_CameraInfo.nearClipPlane;
+  camera.heading = {
+      {m_CameraInfo.cameraPos, FromEuler(m_CameraInfo.cameraRotate), m_MainCameraObj->LocalPose().scale},
+      m_CameraInfo.FieldOfView()};
   m_MySequence =
       TweenGroup(*m_MainCameraObj)
           .Append(MoveTo(*m_MainCameraObj, m_CameraInfo.cameraPos, m_MoveCameraTime).Ease(Ease::Linear))
           .Join(TurnTo(*m_MainCameraObj, m_CameraInfo.cameraRotate, m_MoveCameraTime).Ease(Ease::Linear))
           .Join(ValueTo(camera, camera.fieldOfView, m_CameraInfo.FieldOfView(), m_MoveCameraTime))
-          .OnComplete(*this, [this] { MoveEndKyotsuProc(); });
+          .OnComplete(*this, [this] {
+            StopHeading();
+            MoveEndKyotsuProc();
+          });
+}
+
+void ScreenController::StopHeading() const {
+  if (const Ref<Camera> camera = m_MainCameraObj ? m_MainCameraObj->TryGet<Camera>() : nullptr)
+    camera->heading.reset();
 }
 
 void ScreenController::MoveEndKyotsuProc() {
@@ -155,6 +166,7 @@ void ScreenController::MoveEndProc() {
 }
 
 void ScreenController::OnDestroy() {
+  if (m_MySequence.IsPlaying()) StopHeading();
   m_MySequence.Kill();
   m_DestroySend.Send(*this);
   m_DestroyShikakeObjSend.Send(*this);

@@ -34,7 +34,10 @@ class ScreenController : public GameComponent {
   void SetUpInterface() const;
   Sequence CoSetCameraPos();
   bool Glides() const;
+  /// Also tells the camera where it heads, so that the view there is got ready on the way.
   void Glide();
+  /// The glide has ended, or will not.
+  void StopHeading() const;
   void MoveEndKyotsuProc();
   std::optional<int> ReplacingScreen() const;
   void SendMoveEndMessages();

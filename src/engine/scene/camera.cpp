@@ -35,8 +35,22 @@ Mat4 Camera::ViewMatrix() const {
   return glm::inverse(Pose{Self().Position(), Self().Rotation()}.ToMatrix());
 }
 
-Mat4 Camera::ProjectionMatrix() const {
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
+Pose Camera::WorldPoseAt(const Heading& heading) const {
+  const Ref<Object> parent = Self().Parent();
+  return Pose::FromMatrix((parent ? parent->WorldMatrix() : Mat4(1)) * heading.pose.ToMatrix());
+}
+
+Mat4 Camera::ViewMatrixAt(const Heading& heading) const {
+  const Pose pose = WorldPoseAt(heading);
+  return glm::inverse(Pose{pose.position, pose.rotation}.ToMatrix());
+}
+
+Mat4 Camera::ProjectionMatrixAt(const Heading& heading) const { return Projection(heading.fieldOfView); }
+
+Mat4 Camera::ProjectionMatrix() const { return Projection(fieldOfView); }
+
+Mat4 Camera::Projection(float verticalFieldOfView) const {
+  return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView), Aspect(), nearClip, farClip);
 }
 
 Vec2 Camera::HalfView() const { return std::tan(glm::radians(fieldOfView) / 2) * Vec2(Aspect(), 1); }

@@ -26,6 +26,16 @@ class Camera : public Component {
 
   bool Sees(int layer) const { return (layers >> layer & 1) != 0; }
 
+  /// Where a glide takes the camera: its pose within its parent, and its field of view there.
+  struct Heading {
+    Pose pose;
+    float fieldOfView = 60;
+  };
+  /// Its place in the world there.
+  Pose WorldPoseAt(const Heading& heading) const;
+  Mat4 ViewMatrixAt(const Heading& heading) const;
+  Mat4 ProjectionMatrixAt(const Heading& heading) const;
+
   float fieldOfView = 60;  ///< Vertical.
   float nearClip = 0.3f;
   float farClip = 400;
@@ -33,8 +43,11 @@ class Camera : public Component {
   int depth = 0;                    ///< Lower ones are drawn first.
   int layers = 1;                   ///< One bit for each layer that it draws.
   std::optional<Color> background;  ///< Without one it draws over the cameras before it.
+  /// So that what the camera will see there can be got ready on the way; or none.
+  std::optional<Heading> heading;
 
  private:
+  Mat4 Projection(float verticalFieldOfView) const;
   /// Half the width and height of the view at depth 1.
   Vec2 HalfView() const;
 };

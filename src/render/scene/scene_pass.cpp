@@ -19,6 +19,8 @@ constexpr float kGlidingShare = 0.75f;
 constexpr float kHidingCover = 0.95f;
 /// The time that a frame behind a cover spends loading, which leaves room for all else in a frame.
 constexpr auto kLoadingTime = std::chrono::milliseconds(12);
+/// The time that a moving frame spends loading what the camera will see where it heads.
+constexpr auto kForesightTime = std::chrono::milliseconds(3);
 /// How far, in a frame, a cover that was held closed opens until it has caught up with the transition: about
 /// three times as fast as the transition itself.
 constexpr float kCoverCatchUp = 0.05f;
@@ -121,6 +123,7 @@ std::optional<Shot> ScenePass::Draw(const Camera& camera, Shot shot, const Multi
     memory.heldCover = 1;
     return std::nullopt;
   }
+  if (!memory.atRest && camera.heading) Foresee(camera, *camera.heading, shot, areas, memory);
   const float cover = std::max(shot.cover, memory.heldCover - kCoverCatchUp);
   memory.heldCover = cover > shot.cover ? cover : 0;
   shot.cover = cover;
@@ -179,6 +182,21 @@ bool ScenePass::GetReady(const Camera& camera, const Shot& shot, const AreaMap& 
       return false;
   }
   return false;
+}
+
+// A glide to a place that it has not seen for a while would load all that it sees there at once, when it came
+// in sight; the glide's frames load a little of it each on the way, with the pictures read aside.
+void ScenePass::Foresee(const Camera& camera, const Camera::Heading& heading, Shot shot, const AreaMap& areas,
+                        const CameraMemory& memory) {
+  shot.view.view = camera.ViewMatrixAt(heading);
+  shot.view.projection = camera.ProjectionMatrixAt(heading);
+  shot.view.eye = camera.WorldPoseAt(heading).position;
+  const std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, shot.ViewProjection());
+  std::vector<ModelTracker::Sighted> others;
+  for (const auto& [area, window] : seen | std::views::drop(1))
+    others.push_back({area, Frustum(shot.ViewProjection(), window)});
+  m_Models.Prepare(seen.front().area, others, ResolutionOf(shot, memory.gliding),
+                   std::chrono::steady_clock::now() + kForesightTime);
 }
 
 void ScenePass::CameraMemory::Follow(const Mat4& viewProjection, double now) {

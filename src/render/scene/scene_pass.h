@@ -66,6 +66,9 @@ class ScenePass {
   /// Whether the frame may draw the view, having loaded what it sees.
   bool GetReady(const Camera& camera, const Shot& shot, const AreaMap& areas,
                 std::span<const AreaMap::Seen> seen, CameraMemory& memory);
+  /// Loads some of what the view will see where the camera heads.
+  void Foresee(const Camera& camera, const Camera::Heading& heading, Shot shot, const AreaMap& areas,
+               const CameraMemory& memory);
   /// Finds what the view sees and how it is lit, and draws its shadows unless told otherwise.
   std::vector<LitArea> LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
                                   std::span<const AreaMap::Seen> seen, Casting casting = Casting::kDrawn);
