@@ -246,8 +246,8 @@ TEST_F(FrameRendererTest, TheTransitionHidesTheViewAndHasOpenedBeforeItIsSwitche
 }
 
 // Behind a closed cover, a view with models still to load spends a frame on them without drawing, then one
-// finding its parts, one finding its casters, then one on its shadows, and the cover stays closed until it is drawn; once the
-// transition opens, the cover catches up with it rather than jump.
+// finding its parts, one finding its casters, then one on its shadows, and the cover stays closed until it is
+// drawn; once the transition opens, the cover catches up with it rather than jump.
 TEST_F(FrameRendererTest, AViewBehindAClosedCoverLoadsAndLightsBeforeItShows) {
   auto& transition = stage.GetCamera().Self().Add<ScreenTransition>();
   transition.SetTransitioning(true);
