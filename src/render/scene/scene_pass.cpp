@@ -84,6 +84,15 @@ SeenSky SkyOf(std::span<const AreaMap::Seen> seen) {
   return seenSky;
 }
 
+/// The areas seen beyond the eye's own, as far as the view sees them.
+std::vector<ModelTracker::Sighted> SightedBeyond(std::span<const AreaMap::Seen> seen,
+                                                 const Mat4& viewProjection) {
+  std::vector<ModelTracker::Sighted> beyond;
+  for (const auto& [area, window] : seen | std::views::drop(1))
+    beyond.push_back({area, Frustum(viewProjection, window)});
+  return beyond;
+}
+
 /// An area's map, made anew when the area comes to need another size.
 ShadowMap& MapOfSize(std::map<const Area*, ShadowMap>& maps, const Area* area, int size) {
   auto found = maps.find(area);
@@ -148,9 +157,7 @@ std::optional<Shot> ScenePass::Draw(const Camera& camera, Shot shot, const Multi
 // shadows, which after a cut are drawn whole. The cover stays closed until the view is drawn.
 bool ScenePass::GetReady(const Camera& camera, const Shot& shot, const AreaMap& areas,
                          std::span<const AreaMap::Seen> seen, CameraMemory& memory) {
-  std::vector<ModelTracker::Sighted> others;
-  for (const auto& [area, window] : seen | std::views::drop(1))
-    others.push_back({area, Frustum(shot.ViewProjection(), window)});
+  const std::vector<ModelTracker::Sighted> others = SightedBeyond(seen, shot.ViewProjection());
   Readying readying = std::exchange(memory.readying, Readying::kDone);
   const bool hidden = shot.cover >= kHidingCover || (readying != Readying::kDone && shot.cover > 0);
   using Loaded = ModelTracker::Loaded;
@@ -192,9 +199,7 @@ void ScenePass::Foresee(const Camera& camera, const Camera::Heading& heading, Sh
   shot.view.projection = camera.ProjectionMatrixAt(heading);
   shot.view.eye = camera.WorldPoseAt(heading).position;
   const std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, shot.ViewProjection());
-  std::vector<ModelTracker::Sighted> others;
-  for (const auto& [area, window] : seen | std::views::drop(1))
-    others.push_back({area, Frustum(shot.ViewProjection(), window)});
+  const std::vector<ModelTracker::Sighted> others = SightedBeyond(seen, shot.ViewProjection());
   m_Models.Prepare(seen.front().area, others, ResolutionOf(shot, memory.gliding),
                    std::chrono::steady_clock::now() + kForesightTime);
 }
