@@ -204,6 +204,32 @@ TEST_F(FrameRendererTest, AGlidingViewFillsTheWholeView) {
   }
 }
 
+// A camera at rest that is soon to be cut elsewhere gets that view ready meanwhile, shadows included; the
+// cut's first frame must look as that view does when drawn afresh.
+TEST_F(FrameRendererTest, AViewForeseenAtRestIsDrawnOnTheCutAsAfresh) {
+  const Camera::Heading heading{{.position = {-1, 1, 1}, .rotation = FromEuler({10, 20, 0})}, 40};
+  const auto cutThere = [&](Camera& camera) {
+    camera.Self().SetLocalPosition(heading.pose.position);
+    camera.Self().SetLocalRotation(heading.pose.rotation);
+    camera.fieldOfView = heading.fieldOfView;
+    camera.heading.reset();
+  };
+  stage.GetCamera().heading = heading;
+  for (int frame = 0; frame < 5; ++frame) stage.Shot();
+  cutThere(stage.GetCamera());
+  const Bitmap foreseen = stage.Shot();
+
+  Stage fresh{{.size = Size(kSide)}, kRoom};
+  fresh.Add(Stage::kSubject);
+  fresh.GetCamera().background = kBlack;
+  cutThere(fresh.GetCamera());
+  const Bitmap drawn = fresh.Shot();
+  int differing = 0;
+  for (size_t i = 0; i < drawn.pixels.size(); ++i)
+    differing += std::abs(drawn.pixels[i] - foreseen.pixels[i]) > 8;
+  EXPECT_LT(differing, 20) << "of " << drawn.pixels.size() << " channels";
+}
+
 // While the camera moves, the shadow map is drawn again only where it must be; but a shadow still comes and
 // goes with its caster.
 TEST_F(FrameRendererTest, WhileTheCameraMovesAShadowComesAndGoesWithItsCaster) {

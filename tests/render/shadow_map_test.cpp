@@ -22,10 +22,10 @@ class ShadowMapTest : public testing::Test {
 };
 
 TEST_F(ShadowMapTest, ATexelIsAsWideWhicheverWayTheLightShines) {
-  const float texel = map.TexelSize(FramingFrom(0));
+  const float texel = ShadowMap::TexelSize(FramingFrom(0), map.Texels());
   EXPECT_GT(texel, 2 * kRadius / ShadowMap::kAroundEye);
   for (const float yaw : {30.0f, 90.0f, 135.0f, 180.0f, 260.0f})
-    EXPECT_NEAR(map.TexelSize(FramingFrom(yaw)), texel, texel * 1e-4f) << yaw;
+    EXPECT_NEAR(ShadowMap::TexelSize(FramingFrom(yaw), map.Texels()), texel, texel * 1e-4f) << yaw;
 }
 
 TEST_F(ShadowMapTest, OnTheMoveServesForALittleTurnOrShiftButNotForAnotherWidth) {

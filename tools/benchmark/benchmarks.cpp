@@ -11,6 +11,7 @@
 #include <map>
 
 #include "app/game.h"
+#include "engine/scene/camera.h"
 #include "engine/view/screen_transition.h"
 #include "platform/heap.h"
 #include "player/player.h"
@@ -19,6 +20,8 @@ namespace tarnwick {
 namespace {
 
 constexpr int kPlayThroughs = 3;
+/// How long a player looks at the title before starting.
+constexpr double kTitleSeconds = 1;
 
 // As the game does, before any thread starts: a heap that threads made loose stays loose.
 const bool kHeapIsTight = (KeepHeapTight(), true);
@@ -112,6 +115,7 @@ class Tour {
     views[0] = Measure(m_Game, title, opening);
     m_LastPose = CameraPose();
     m_Game.afterFrame = [this] { AfterFrame(); };
+    m_Game.Wait(kTitleSeconds);
   }
 
   void PlayThrough() {
@@ -127,12 +131,15 @@ class Tour {
   }
 
   double titleMs = 0;
+  double foresightMs = 0;  ///< The dearest frame at rest that got a view ready that the camera heads for.
   std::map<int, ViewCost> views;
   std::map<int, ChangeCost> changes;  ///< Of the first time the camera came to each screen.
   std::vector<double> residentAfterPlays;
 
  private:
   Pose CameraPose() { return m_Game.GetWorld().FindWithTag("MainCamera")->LocalPose(); }
+  /// The camera is soon to be elsewhere, and its frames get the view there ready.
+  bool IsHeading() { return Camera::Main(m_Game.GetWorld())->heading.has_value(); }
   /// The cover of a change of floor opens only once the camera has come to rest there.
   bool IsCovered() {
     const auto* transition = m_Game.GetWorld().FindWithTag("MainCamera")->TryGet<ScreenTransition>();
@@ -150,7 +157,12 @@ class Tour {
       if (isNew) m_Change.glideMs = std::max(m_Change.glideMs, frame());
       return;
     }
-    if (++m_StillFrames != 1) return;
+    if (++m_StillFrames != 1) {
+      // A window draws every frame; at rest, most draw what the frame before drew, but those of a camera that
+      // is soon to be elsewhere get the view there ready.
+      if (IsHeading()) foresightMs = std::max(foresightMs, frame());
+      return;
+    }
     m_Change.arrivalMs = frame();
     if (!isNew) return void(m_Change = {});
     views[GameRecord::nowScreenNo] = Measure(m_Game, view, m_Change);
@@ -208,6 +220,7 @@ void Views(benchmark::State& state) {
   state.counters["slow_changes"] = static_cast<double>(std::ranges::count_if(
       played.changes, [=](const auto& change) { return change.second.WorstMs() > slow; }));
   state.counters["title_ms"] = played.titleMs;
+  state.counters["foresight_frame_ms_worst"] = played.foresightMs;
   for (size_t play = 0; play < played.residentAfterPlays.size(); ++play)
     state.counters[fmt::format("resident_mb_after_play_{}", play + 1)] = played.residentAfterPlays[play];
 }

@@ -6,7 +6,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kIntroScreen = 220;
 constexpr int kFreezeScreen = 221;
 constexpr int kFourthFloorScreen = 100;
 constexpr int kSecondFloorScreen = 500;
@@ -15,13 +14,13 @@ constexpr float kSideButtonXOnWideBands = 310;
 
 bool StartsOnSecondFloor() { return IsEventSet(Event::kFloor2Reached) && !IsEventSet(Event::kRopeClimbed); }
 
+}  // namespace
+
 int FirstScreen() {
   if (StartsOnSecondFloor()) return kSecondFloorScreen;
   if (!IsEventSet(Event::kPancakeStolen)) return kIntroScreen;
   return IsEventSet(Event::kTowerFrozen) ? kFourthFloorScreen : kFreezeScreen;
 }
-
-}  // namespace
 
 Template ScreenTemplate(int screenNo) { return {"Screen/Screen" + std::to_string(screenNo)}; }
 

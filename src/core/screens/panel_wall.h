@@ -10,6 +10,11 @@ namespace tarnwick {
 /// The template of a numbered screen.
 Template ScreenTemplate(int screenNo);
 
+/// Where a new game starts: the opening's first screen.
+inline constexpr int kIntroScreen = 220;
+/// Where a game starts, as far as the record has got.
+int FirstScreen();
+
 /// Shows the screens, one at a time, and works the three move buttons.
 class PanelWall : public GameComponent {
  public:

@@ -115,9 +115,7 @@ bool ScreenController::Glides() const {
 void ScreenController::Glide() {
   Camera& camera = *m_MainCameraObj->Get<Camera>();
   camera.nearClip = m_CameraInfo.nearClipPlane;
-  camera.heading = {
-      {m_CameraInfo.cameraPos, FromEuler(m_CameraInfo.cameraRotate), m_MainCameraObj->LocalPose().scale},
-      m_CameraInfo.FieldOfView()};
+  camera.heading = m_CameraInfo.AsHeading(camera);
   m_MySequence =
       TweenGroup(*m_MainCameraObj)
           .Append(MoveTo(*m_MainCameraObj, m_CameraInfo.cameraPos, m_MoveCameraTime).Ease(Ease::Linear))

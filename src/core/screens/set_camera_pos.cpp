@@ -15,6 +15,13 @@ void ScreenCameraInfo::ApplyTo(Camera& camera, AspectBand band) const {
   camera.Self().SetLocalEuler(cameraRotate);
   camera.nearClip = nearClipPlane;
   camera.fieldOfView = FieldOfView(band);
+  camera.heading.reset();
+}
+
+Camera::Heading ScreenCameraInfo::AsHeading(const Camera& camera, AspectBand band) const {
+  return {{cameraPos, FromEuler(cameraRotate), camera.Self().LocalPose().scale},
+          FieldOfView(band),
+          nearClipPlane};
 }
 
 ScreenCameraInfo SetCameraPos::ScreenPos(int screenNo) const {
@@ -30,6 +37,11 @@ ScreenCameraInfo SetCameraPos::ScreenPos(int screenNo) const {
 
 void PlaceCameraAtRow(World& world, int row) {
   SetCameraPos(world).ScreenPos(row).ApplyTo(*Camera::Main(world));
+}
+
+void ForeseeScreen(World& world, int screenNo) {
+  if (const Ref<Camera> camera = Camera::Main(world))
+    camera->heading = SetCameraPos(world).ScreenPos(screenNo).AsHeading(*camera);
 }
 
 }  // namespace tarnwick

@@ -2,10 +2,10 @@
 
 #include "core/state/get_aspect.h"
 #include "engine/math/math.h"
+#include "engine/scene/camera.h"
 
 namespace tarnwick {
 
-class Camera;
 class World;
 
 /// The camera's pose for one screen.
@@ -13,6 +13,8 @@ struct ScreenCameraInfo {
   float FieldOfView(AspectBand band = LayoutBand()) const;
   /// Puts the camera there at once.
   void ApplyTo(Camera& camera, AspectBand band = LayoutBand()) const;
+  /// Where it puts the camera, for a camera that is to go there.
+  Camera::Heading AsHeading(const Camera& camera, AspectBand band = LayoutBand()) const;
 
   Vec3 cameraPos{0};
   Vec3 cameraRotate{0};
@@ -36,5 +38,8 @@ class SetCameraPos {
 
 /// Puts the main camera at a row of the camera sheet.
 void PlaceCameraAtRow(World& world, int row);
+/// Tells the main camera that it is soon to be cut to a screen, so that the view there is got ready while it
+/// waits where it is.
+void ForeseeScreen(World& world, int screenNo);
 
 }  // namespace tarnwick

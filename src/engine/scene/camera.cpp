@@ -45,12 +45,14 @@ Mat4 Camera::ViewMatrixAt(const Heading& heading) const {
   return glm::inverse(Pose{pose.position, pose.rotation}.ToMatrix());
 }
 
-Mat4 Camera::ProjectionMatrixAt(const Heading& heading) const { return Projection(heading.fieldOfView); }
+Mat4 Camera::ProjectionMatrixAt(const Heading& heading) const {
+  return Projection(heading.fieldOfView, heading.nearClip);
+}
 
-Mat4 Camera::ProjectionMatrix() const { return Projection(fieldOfView); }
+Mat4 Camera::ProjectionMatrix() const { return Projection(fieldOfView, nearClip); }
 
-Mat4 Camera::Projection(float verticalFieldOfView) const {
-  return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView), Aspect(), nearClip, farClip);
+Mat4 Camera::Projection(float verticalFieldOfView, float near) const {
+  return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView), Aspect(), near, farClip);
 }
 
 Vec2 Camera::HalfView() const { return std::tan(glm::radians(fieldOfView) / 2) * Vec2(Aspect(), 1); }

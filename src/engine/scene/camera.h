@@ -26,10 +26,12 @@ class Camera : public Component {
 
   bool Sees(int layer) const { return (layers >> layer & 1) != 0; }
 
-  /// Where a glide takes the camera: its pose within its parent, and its field of view there.
+  /// Where the camera is soon to be, by a glide or a cut: its pose within its parent, and its field of view
+  /// and near clip there.
   struct Heading {
     Pose pose;
     float fieldOfView = 60;
+    float nearClip = 0.3f;
   };
   /// Its place in the world there.
   Pose WorldPoseAt(const Heading& heading) const;
@@ -43,11 +45,11 @@ class Camera : public Component {
   int depth = 0;                    ///< Lower ones are drawn first.
   int layers = 1;                   ///< One bit for each layer that it draws.
   std::optional<Color> background;  ///< Without one it draws over the cameras before it.
-  /// So that what the camera will see there can be got ready on the way; or none.
+  /// So that what the camera will see there can be got ready before it is there; or none.
   std::optional<Heading> heading;
 
  private:
-  Mat4 Projection(float verticalFieldOfView) const;
+  Mat4 Projection(float verticalFieldOfView, float near) const;
   /// Half the width and height of the view at depth 1.
   Vec2 HalfView() const;
 };

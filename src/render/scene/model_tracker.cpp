@@ -18,6 +18,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double kRestlessSeconds = 2;
 /// Loaded at once under a deadline before the pace of loading is known: enough to keep every core busy.
 const size_t kModelsAtOnce = std::max(1u, std::thread::hardware_concurrency());
+/// Coarsened at once under a deadline: a few for each core, about a millisecond's work.
+const size_t kCoarsenedAtOnce = 4 * kModelsAtOnce;
 /// A coarse part is kept this long after it was last seen, so that a glide back to where the camera was does
 /// not coarsen it again, while a camera at rest holds only the levels that it sees.
 constexpr double kCoarseKeptSeconds = 5;
@@ -111,18 +113,11 @@ ModelTracker::Entry& ModelTracker::Track(Renderer& renderer) {
 }
 
 PartList ModelTracker::PartsWithin(const Area* area, const Frustum& frustum, const Resolution& resolution) {
-  std::vector<Entry*> touched = m_ByArea[area];
-  std::erase_if(touched, [&](const Entry* entry) { return !frustum.Touches(entry->bounds); });
+  const std::vector<Entry*> touched = Touching(area, frustum);
   Prepare(touched, resolution);
-  std::vector<PartOf> within;
-  for (Entry* entry : touched) {
-    for (DrawnPart& part : entry->parts) {
-      part.restless = m_Time < entry->restsFrom;
-      if (frustum.Touches(part.bounds)) within.emplace_back(entry, &part);
-    }
-  }
+  const std::vector<PartOf> within = PartsOf(touched, frustum);
   if (resolution.seesPictures) KeepDetail(within, resolution);
-  const std::vector<Coarse*> coarse = CoarseOf(within, resolution);
+  const std::vector<Coarse*> coarse = CoarseOf(within, resolution).of;
   PartList found;
   for (size_t i = 0; i < within.size(); ++i) {
     if (const DrawnPart* seen = AsSeen(*within[i].second, coarse[i])) found.push_back(seen);
@@ -130,28 +125,69 @@ PartList ModelTracker::PartsWithin(const Area* area, const Frustum& frustum, con
   return found;
 }
 
+bool ModelTracker::Foresee(const Area* area, const Frustum& frustum, const Resolution& resolution,
+                           Deadline deadline) {
+  const std::vector<Entry*> touched = Touching(area, frustum);
+  return Prepare(touched, resolution, deadline) == Loaded::kNothing &&
+         CoarseOf(PartsOf(touched, frustum), resolution, deadline).whole;
+}
+
+std::vector<ModelTracker::Entry*> ModelTracker::Touching(const Area* area, const Frustum& frustum) {
+  std::vector<Entry*> touched = m_ByArea[area];
+  std::erase_if(touched, [&](const Entry* entry) { return !frustum.Touches(entry->bounds); });
+  return touched;
+}
+
+std::vector<ModelTracker::PartOf> ModelTracker::PartsOf(std::span<Entry* const> touched,
+                                                        const Frustum& frustum) const {
+  std::vector<PartOf> within;
+  for (Entry* entry : touched) {
+    for (DrawnPart& part : entry->parts) {
+      part.restless = m_Time < entry->restsFrom;
+      if (frustum.Touches(part.bounds)) within.emplace_back(entry, &part);
+    }
+  }
+  return within;
+}
+
 // A view that comes to a new area sees a thousand parts from afar at once, and coarsening them one by one
 // would take most of a frame.
-std::vector<ModelTracker::Coarse*> ModelTracker::CoarseOf(std::span<const PartOf> parts,
-                                                          const Resolution& resolution) {
-  std::vector<Coarse*> coarse(parts.size());
+ModelTracker::CoarseParts ModelTracker::CoarseOf(std::span<const PartOf> parts, const Resolution& resolution,
+                                                 std::optional<Deadline> deadline) {
+  CoarseParts coarse{.of = std::vector<Coarse*>(parts.size())};
   std::vector<std::pair<size_t, int>> unmade;  // By index in `parts`, and level.
+  const auto keyOf = [&](size_t i, int level) {
+    const auto& [entry, part] = parts[i];
+    return std::pair(static_cast<size_t>(part - entry->parts.data()), level);
+  };
   for (size_t i = 0; i < parts.size(); ++i) {
     const auto& [entry, part] = parts[i];
     const int level = MayBeCoarsened(*part) ? LevelFor(*part, resolution) : -1;
     if (level < 0) continue;
-    auto [found, isNew] = entry->coarse.try_emplace({part - entry->parts.data(), level});
-    coarse[i] = &found->second;
-    if (isNew) unmade.emplace_back(i, level);
+    const auto found = entry->coarse.find(keyOf(i, level));
+    if (found != entry->coarse.end()) {
+      coarse.of[i] = &found->second;
+    } else {
+      unmade.emplace_back(i, level);
+    }
   }
-  InParallel(unmade.size(), [&](size_t n) {
-    const auto [i, level] = unmade[n];
-    MakeCoarse(*coarse[i], *parts[i].second, level);
-  });
+  for (auto rest = std::span(unmade); !rest.empty();) {
+    if (deadline && Clock::now() >= *deadline) {
+      coarse.whole = false;
+      break;
+    }
+    const auto share = rest.first(deadline ? std::min(kCoarsenedAtOnce, rest.size()) : rest.size());
+    for (const auto& [i, level] : share) coarse.of[i] = &parts[i].first->coarse[keyOf(i, level)];
+    InParallel(share.size(), [&](size_t n) {
+      const auto [i, level] = share[n];
+      MakeCoarse(*coarse.of[i], *parts[i].second, level);
+    });
+    rest = rest.subspan(share.size());
+  }
   for (size_t i = 0; i < parts.size(); ++i) {
-    if (!coarse[i]) continue;
-    coarse[i]->part.picture = parts[i].second->picture;
-    coarse[i]->lastSeen = m_Time;
+    if (!coarse.of[i]) continue;
+    coarse.of[i]->part.picture = parts[i].second->picture;
+    coarse.of[i]->lastSeen = m_Time;
   }
   return coarse;
 }

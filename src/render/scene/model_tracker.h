@@ -57,6 +57,9 @@ class ModelTracker {
                  std::optional<Deadline> deadline = std::nullopt);
   /// They hold until the next survey. What is far is simplified down to about the size of a pixel.
   PartList PartsWithin(const Area* area, const Frustum& frustum, const Resolution& resolution = {});
+  /// Makes ahead, by a deadline, what PartsWithin would make for a view that the camera is about to have:
+  /// loads the models that it touches, and coarsens their parts. Whether all is made.
+  bool Foresee(const Area* area, const Frustum& frustum, const Resolution& resolution, Deadline deadline);
   /// Lets go of the meshes and pictures that the frame did not want.
   void EndFrame();
 
@@ -107,11 +110,20 @@ class ModelTracker {
   void PlaceParts(Entry& entry, const Resolution& resolution);
   using PartOf = std::pair<Entry*, DrawnPart*>;
 
+  /// The area's models that the frustum touches.
+  std::vector<Entry*> Touching(const Area* area, const Frustum& frustum);
+  /// Their placed parts that it touches, each marked restless while its model has lately changed.
+  std::vector<PartOf> PartsOf(std::span<Entry* const> touched, const Frustum& frustum) const;
   /// Reads the parts' pictures again where the view comes to see more of them than they were kept with.
   void KeepDetail(std::span<const PartOf> parts, const Resolution& resolution);
   /// For each part, the coarser one that looks the same from where the view sees it, made if it is new; or
-  /// null where none does.
-  std::vector<Coarse*> CoarseOf(std::span<const PartOf> parts, const Resolution& resolution);
+  /// null where none does. By a deadline, a share at a time: those left unmade are null too.
+  struct CoarseParts {
+    std::vector<Coarse*> of;
+    bool whole = true;  ///< All were made.
+  };
+  CoarseParts CoarseOf(std::span<const PartOf> parts, const Resolution& resolution,
+                       std::optional<Deadline> deadline = std::nullopt);
   static void MakeCoarse(Coarse& coarse, const DrawnPart& part, int level);
   /// The part itself, its coarser one, or null where that leaves nothing.
   static const DrawnPart* AsSeen(const DrawnPart& part, const Coarse* coarse);

@@ -19,8 +19,10 @@ constexpr float kGlidingShare = 0.75f;
 constexpr float kHidingCover = 0.95f;
 /// The time that a frame behind a cover spends loading, which leaves room for all else in a frame.
 constexpr auto kLoadingTime = std::chrono::milliseconds(12);
-/// The time that a moving frame spends loading what the camera will see where it heads.
+/// The time that a frame spends getting ready what the camera will see where it heads.
 constexpr auto kForesightTime = std::chrono::milliseconds(3);
+/// The most triangles that such a frame draws of the shadows there: about a millisecond's worth.
+constexpr size_t kForeseenShadowTriangles = 8000;
 /// How far, in a frame, a cover that was held closed opens until it has caught up with the transition: about
 /// three times as fast as the transition itself.
 constexpr float kCoverCatchUp = 0.05f;
@@ -93,11 +95,40 @@ std::vector<ModelTracker::Sighted> SightedBeyond(std::span<const AreaMap::Seen> 
   return beyond;
 }
 
-/// An area's map, made anew when the area comes to need another size.
-ShadowMap& MapOfSize(std::map<const Area*, ShadowMap>& maps, const Area* area, int size) {
+bool IsSeen(const Area* area, std::span<const AreaMap::Seen> seen) {
+  return std::ranges::count(seen, area, &AreaMap::Seen::area) > 0;
+}
+
+using ShadowMaps = std::map<const Area*, ShadowMap>;
+
+/// An area's map, while it needs the same size. Else it takes over one of that size that an area no longer
+/// seen has let go, to be drawn whole again, since making one takes a few milliseconds; or a new one.
+ShadowMap& MapOfSize(ShadowMaps& maps, std::span<const AreaMap::Seen> seen, const Area* area, int size) {
   auto found = maps.find(area);
-  if (found != maps.end() && found->second.Texels() != size) found = (maps.erase(found), maps.end());
-  return found != maps.end() ? found->second : maps.try_emplace(area, size).first->second;
+  if (found != maps.end() && found->second.Texels() == size) return found->second;
+  if (found != maps.end()) maps.erase(found);
+  const auto isLetGo = [&](const auto& map) {
+    return map.second.Texels() == size && !IsSeen(map.first, seen);
+  };
+  const auto spare = std::ranges::find_if(maps, isLetGo);
+  if (spare == maps.end()) return maps.try_emplace(area, size).first->second;
+  auto node = maps.extract(spare);
+  node.key() = area;
+  node.mapped().Forget();
+  return maps.insert(std::move(node)).position->second;
+}
+
+/// An area's map for the lighting: one drawn ahead that serves its framing, which the lighting then takes
+/// until the exact one is drawn, or else its own (see MapOfSize).
+ShadowMap& MapFor(ShadowMaps& maps, ShadowMaps& ahead, std::span<const AreaMap::Seen> seen, const Area* area,
+                  int size, Lighting& lighting) {
+  const auto drawn = ahead.find(area);
+  if (drawn == ahead.end() || drawn->second.Texels() != size ||
+      !drawn->second.Serves(lighting.ShadowFraming()))
+    return MapOfSize(maps, seen, area, size);
+  lighting.UseShadowFraming(drawn->second.DrawnFraming());
+  maps.erase(area);
+  return maps.insert(ahead.extract(drawn)).position->second;
 }
 
 /// Whether the lamps that flicker are so far away that it would hardly show. Those that burn steadily look
@@ -116,7 +147,32 @@ Resolution ResolutionOf(const Shot& shot, bool gliding) {
           .gliding = gliding};
 }
 
+/// Of the parts of an area that a view sees: the eye's own, or one beyond it.
+Resolution ResolutionIn(const Shot& shot, bool gliding, bool beyond) {
+  Resolution resolution = ResolutionOf(shot, gliding);
+  if (beyond) resolution.coarseness = kBeyondCoarseness;
+  return resolution;
+}
+
+int ShadowTexels(bool beyond) { return beyond ? ShadowMap::kBeyond : ShadowMap::kAroundEye; }
+
 }  // namespace
+
+// A caster is three times as coarse as it looks from the eye, since a softened shadow shows less than the
+// thing, and twice as coarse again in the coarser map of an area beyond; or as a texel of the map, whichever
+// is coarser.
+struct ScenePass::CasterSearch {
+  CasterSearch(const Mat4& framing, int texels, const Resolution& ofView, const PartList& seen)
+      : window(WindowOnAll(seen, framing)), frustum(framing, window), resolution(ofView) {
+    resolution.leastCell = ShadowMap::TexelSize(framing, texels);
+    resolution.coarseness = kCasterCoarseness * ShadowMap::Coarseness(texels);
+    resolution.seesPictures = false;
+  }
+
+  Rect window;  ///< Where in the map the shadows fall on what is seen.
+  Frustum frustum;
+  Resolution resolution;
+};
 
 std::optional<Shot> ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& target) {
   World& world = camera.GetWorld();
@@ -132,7 +188,7 @@ std::optional<Shot> ScenePass::Draw(const Camera& camera, Shot shot, const Multi
     memory.heldCover = 1;
     return std::nullopt;
   }
-  if (!memory.atRest && camera.heading) Foresee(camera, *camera.heading, shot, areas, memory);
+  if (camera.heading) Foresee(camera, *camera.heading, shot, areas, memory);
   const float cover = std::max(shot.cover, memory.heldCover - kCoverCatchUp);
   memory.heldCover = cover > shot.cover ? cover : 0;
   shot.cover = cover;
@@ -191,17 +247,62 @@ bool ScenePass::GetReady(const Camera& camera, const Shot& shot, const AreaMap& 
   return false;
 }
 
-// A glide to a place that it has not seen for a while would load all that it sees there at once, when it came
-// in sight; the glide's frames load a little of it each on the way, with the pictures read aside.
+// A glide to a place that it has not seen for a while, or a cut to one, would get all that it sees there
+// ready at once, when it came in sight. The frames before get a little of it ready each, in the order in
+// which a frame there would: they load its models, with the pictures read aside, coarsen the parts that it
+// sees, and then the casters of its shadows.
 void ScenePass::Foresee(const Camera& camera, const Camera::Heading& heading, Shot shot, const AreaMap& areas,
-                        const CameraMemory& memory) {
+                        CameraMemory& memory) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + kForesightTime;
+  const auto inTime = [&] { return Clock::now() < deadline; };
   shot.view.view = camera.ViewMatrixAt(heading);
   shot.view.projection = camera.ProjectionMatrixAt(heading);
   shot.view.eye = camera.WorldPoseAt(heading).position;
-  const std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, shot.ViewProjection());
-  const std::vector<ModelTracker::Sighted> others = SightedBeyond(seen, shot.ViewProjection());
-  m_Models.Prepare(seen.front().area, others, ResolutionOf(shot, memory.gliding),
-                   std::chrono::steady_clock::now() + kForesightTime);
+  const Mat4 viewProjection = shot.ViewProjection();
+  std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, viewProjection);
+  for (AreaMap::Seen& area : seen) area.window = area.window.Intersection(shot.shown);
+  std::erase_if(memory.ahead, [&](const auto& map) { return !IsSeen(map.first, seen); });
+  const Resolution resolution = ResolutionOf(shot, memory.gliding);
+  const ModelTracker::Loaded loaded =
+      m_Models.Prepare(seen.front().area, SightedBeyond(seen, viewProjection), resolution, deadline);
+  if (loaded != ModelTracker::Loaded::kNothing) return;
+  std::vector<PartList> parts;
+  PartList all;
+  for (const auto& [area, window] : seen) {
+    const Resolution inArea = ResolutionIn(shot, memory.gliding, area != seen.front().area);
+    const Frustum frustum(viewProjection, window);
+    if (!inTime() || !m_Models.Foresee(area, frustum, inArea, deadline)) return;
+    // As shapes: a view that sees the pictures would read at once any that lack detail, and these have been
+    // read aside with the detail that the view will want.
+    Resolution shapes = inArea;
+    shapes.seesPictures = false;
+    parts.push_back(m_Models.PartsWithin(area, frustum, shapes));
+    all.insert(all.end(), parts.back().begin(), parts.back().end());
+  }
+  memory.foresight.Follow(shot.view, all, camera.GetWorld().Time());
+  for (size_t i = 0; i < seen.size(); ++i) {
+    if (parts[i].empty()) continue;
+    const int texels = ShadowTexels(i > 0);
+    const Lighting lighting(seen[i].area, shot.view, memory.foresight, {}, texels);
+    const CasterSearch casters(lighting.ShadowFraming(), texels, resolution, parts[i]);
+    if (!inTime() || !m_Models.Foresee(seen[i].area, casters.frustum, casters.resolution, deadline)) return;
+    // A camera that glides draws the shadows on its way in, and a map that the view has already serves.
+    const auto shown = memory.shadows.find(seen[i].area);
+    const bool served = shown != memory.shadows.end() && shown->second.Texels() == texels &&
+                        shown->second.Serves(lighting.ShadowFraming());
+    if (!memory.atRest || served) continue;
+    ShadowMap& map = MapOfSize(memory.ahead, seen, seen[i].area, texels);
+    if (!inTime() || !DrawShadowsAhead(seen[i].area, lighting.ShadowFraming(), casters, map)) return;
+  }
+}
+
+bool ScenePass::DrawShadowsAhead(const Area* area, const Mat4& framing, const CasterSearch& search,
+                                 ShadowMap& shadows) {
+  PartList casters = m_Models.PartsWithin(area, search.frustum, search.resolution);
+  std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
+  const ShadowMap::Casters all{.parts = casters, .seen = search.window, .moving = true};
+  return shadows.DrawAhead(framing, all, kForeseenShadowTriangles, m_DepthOnly, m_ShadowBatches, m_Gpu.stats);
 }
 
 void ScenePass::CameraMemory::Follow(const Mat4& viewProjection, double now) {
@@ -254,8 +355,7 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   std::vector<PartList> parts;
   PartList all;
   for (const auto& [area, window] : seen) {
-    Resolution resolution = ResolutionOf(shot, memory.gliding);
-    if (area != seen.front().area) resolution.coarseness = kBeyondCoarseness;
+    const Resolution resolution = ResolutionIn(shot, memory.gliding, area != seen.front().area);
     parts.push_back(m_Models.PartsWithin(area, Frustum(shot.ViewProjection(), window), resolution));
     all.insert(all.end(), parts.back().begin(), parts.back().end());
   }
@@ -263,9 +363,6 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
   memory.steadyShadowsChanged = false;
   attention.Follow(shot.view, all, camera.GetWorld().Time());
   if (camera.Sees(0)) m_Lamps.Follow(camera.GetWorld(), attention.HasCut());
-  std::erase_if(memory.shadows, [&](const auto& map) {
-    return std::ranges::count(seen, map.first, &AreaMap::Seen::area) == 0;
-  });
 
   std::vector<LitArea> lit;
   for (size_t i = 0; i < seen.size(); ++i) {
@@ -276,8 +373,9 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
     // Far off, the lamps' flicker would show little, and would make the area new in every frame.
     const bool steady = beyond || FlickerFarFrom(lamps, shot.view.eye);
     if (steady) lamps = m_Lamps.In(area, areas, attention.Center(), true);
-    ShadowMap& map = MapOfSize(memory.shadows, area, beyond ? ShadowMap::kBeyond : ShadowMap::kAroundEye);
-    Lighting lighting(area, shot.view, attention, std::move(lamps), map.Texels());
+    const int texels = ShadowTexels(beyond);
+    Lighting lighting(area, shot.view, attention, std::move(lamps), texels);
+    ShadowMap& map = MapFor(memory.shadows, memory.ahead, seen, area, texels, lighting);
     const bool shadowsChanged = UpdateShadows(
         area, lighting.ShadowFraming(), ResolutionOf(shot, memory.gliding), parts[i], memory, map, casting);
     lighting.UseShadowFraming(map.DrawnFraming());
@@ -291,33 +389,24 @@ std::vector<LitArea> ScenePass::LightAreas(const Camera& camera, const Shot& sho
       lit.back().drawnWithin.emplace(shot.ViewProjection(), Rect{window.min - kEdge, window.max + kEdge});
     }
   }
+  std::erase_if(memory.shadows, [&](const auto& map) { return !IsSeen(map.first, seen); });
+  if (!camera.heading || !memory.atRest) memory.ahead.clear();
   return lit;
 }
 
-// A caster is three times as coarse as it looks from the eye, since a softened shadow shows less than the
-// thing, and twice as coarse again in the coarser map of an area beyond; or as a texel of the map, whichever
-// is coarser. Shadows are lifted off their surfaces by a few texels, so what is drawn finer does not shade
-// itself.
-bool ScenePass::UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution,
+bool ScenePass::UpdateShadows(const Area* area, const Mat4& framing, const Resolution& resolution,
                               const PartList& seen, const CameraMemory& memory, ShadowMap& shadows,
                               Casting casting) {
-  resolution.leastCell = shadows.TexelSize(framing);
-  resolution.coarseness = kCasterCoarseness * ShadowMap::Coarseness(shadows.Texels());
-  resolution.seesPictures = false;
   if (casting == Casting::kLeftOut) return false;
-  const Rect window = WindowOnAll(seen, framing);
-  PartList casters = m_Models.PartsWithin(area, Frustum(framing, window), resolution);
+  const CasterSearch search(framing, shadows.Texels(), resolution, seen);
+  PartList casters = m_Models.PartsWithin(area, search.frustum, search.resolution);
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
   if (casting == Casting::kFound) return false;
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(2, 2);
   // Moving from its first step, since a key light that follows the view has turned a little by then.
   const bool jumped = memory.attention.HasCut();
   const ShadowMap::Casters all{
-      .parts = casters, .seen = window, .moving = !memory.atRest && !jumped, .jumped = jumped};
-  const bool changed = shadows.Update(framing, all, m_DepthOnly, m_ShadowBatches, m_Gpu.stats);
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  return changed;
+      .parts = casters, .seen = search.window, .moving = !memory.atRest && !jumped, .jumped = jumped};
+  return shadows.Update(framing, all, m_DepthOnly, m_ShadowBatches, m_Gpu.stats);
 }
 
 // Where alpha is softness, what is blended in keeps the softness of what lies behind it, but sparks are

@@ -46,6 +46,9 @@ class ScenePass {
 
   struct CameraMemory {
     Attention attention;
+    Attention foresight;  ///< Of the view that the camera heads for.
+    /// The shadow maps of that view's areas, drawn ahead while the camera waits at rest to be cut there.
+    std::map<const Area*, ShadowMap> ahead;
     std::map<const Area*, ShadowMap> shadows;
     bool drawn = false;
     Mat4 lastViewProjection{0};
@@ -66,15 +69,19 @@ class ScenePass {
   /// Whether the frame may draw the view, having loaded what it sees.
   bool GetReady(const Camera& camera, const Shot& shot, const AreaMap& areas,
                 std::span<const AreaMap::Seen> seen, CameraMemory& memory);
-  /// Loads some of what the view will see where the camera heads.
+  /// Gets some of what the view will see where the camera heads ready, by a deadline.
   void Foresee(const Camera& camera, const Camera::Heading& heading, Shot shot, const AreaMap& areas,
-               const CameraMemory& memory);
+               CameraMemory& memory);
+  struct CasterSearch;
+  /// Draws a share of an area's casters into a map drawn ahead. Whether all are in it.
+  bool DrawShadowsAhead(const Area* area, const Mat4& framing, const CasterSearch& search,
+                        ShadowMap& shadows);
   /// Finds what the view sees and how it is lit, and draws its shadows unless told otherwise.
   std::vector<LitArea> LightAreas(const Camera& camera, const Shot& shot, const AreaMap& areas,
                                   std::span<const AreaMap::Seen> seen, Casting casting = Casting::kDrawn);
   /// Whether any of the map was drawn again.
-  bool UpdateShadows(const Area* area, const Mat4& framing, Resolution resolution, const PartList& seen,
-                     const CameraMemory& memory, ShadowMap& shadows, Casting casting);
+  bool UpdateShadows(const Area* area, const Mat4& framing, const Resolution& resolution,
+                     const PartList& seen, const CameraMemory& memory, ShadowMap& shadows, Casting casting);
   void DrawSolids(const Shot& shot, std::span<const LitArea> areas, const Sky* sky,
                   const MultisampleTarget& target, CameraMemory& memory);
   void DrawBlended(World& world, const Shot& shot, std::span<const LitArea> areas);

@@ -61,8 +61,8 @@ bool ShadowMap::Serves(const Mat4& drawn, const Mat4& wanted) {
          glm::length(Vec2(TransformPoint(wanted, middle))) <= kMostKeptShift;
 }
 
-float ShadowMap::TexelSize(const Mat4& framing) const {
-  return 2 * HalfWidth(framing) / static_cast<float>(m_Size);
+float ShadowMap::TexelSize(const Mat4& framing, int texels) {
+  return 2 * HalfWidth(framing) / static_cast<float>(texels);
 }
 
 Rect ShadowMap::ToTexels(Rect window) const {
@@ -96,6 +96,14 @@ bool ShadowMap::DrawBeside(const Mat4& wanted, const Casters& casters, const Dra
   return true;
 }
 
+bool ShadowMap::DrawAhead(const Mat4& framing, const Casters& casters, size_t mostNewTriangles,
+                          Program& depthOnly, BatchCache& batches, DrawStats& stats) {
+  m_Next.reset();
+  const Changes changes = TakeChanges(m_Shown, framing, casters, mostNewTriangles);
+  Draw(m_Shown, changes, casters, {depthOnly, batches, stats});
+  return changes.isWhole;
+}
+
 void ShadowMap::Forget() {
   m_Shown.framing = Mat4(0);
   m_Next.reset();
@@ -105,6 +113,9 @@ bool ShadowMap::Draw(const Sheet& sheet, const Changes& changes, const Casters& 
                      const Drawing& drawing) {
   const Rect& patch = changes.patch;
   if (patch.IsEmpty() && changes.added.empty()) return false;
+  // Shadows are lifted off their surfaces by a few texels, so what is drawn finer does not shade itself.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2, 2);
   drawing.depthOnly.Use();
   drawing.depthOnly.Set("uViewProjection", sheet.framing);
   const auto draw = [&](const PartList& drawn) {
@@ -127,6 +138,7 @@ bool ShadowMap::Draw(const Sheet& sheet, const Changes& changes, const Casters& 
     sheet.ClipToInside();
     draw(changes.added);
   }
+  glDisable(GL_POLYGON_OFFSET_FILL);
   return true;
 }
 

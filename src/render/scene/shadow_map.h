@@ -24,8 +24,8 @@ class ShadowMap {
 
   /// From the world to a map of so many texels of a light that shines from a direction on a ball.
   static Mat4 Framing(Vec3 towardsLight, Vec3 center, float radius, int size);
-  /// The width of what a texel of the map holds.
-  float TexelSize(const Mat4& framing) const;
+  /// The width of what a texel of a map of so many texels holds.
+  static float TexelSize(const Mat4& framing, int texels);
   int Texels() const { return m_Size; }
 
   /// Whether a view on the move may go on with the map as it shows, although it wants this framing: the
@@ -48,6 +48,10 @@ class ShadowMap {
   /// as it is wanted.
   bool Update(const Mat4& wanted, const Casters& casters, Program& depthOnly, BatchCache& batches,
               DrawStats& stats);
+  /// Draws the map of a view that the camera is soon to have, a share of the casters at a time, so that the
+  /// view's first frame finds it drawn; they are drawn as while the camera moves. Whether all are in it.
+  bool DrawAhead(const Mat4& framing, const Casters& casters, size_t mostNewTriangles, Program& depthOnly,
+                 BatchCache& batches, DrawStats& stats);
   const Texture& Depths() const { return m_Shown.target.Contents(); }
   /// The next update draws the whole map again.
   void Forget();

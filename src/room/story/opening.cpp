@@ -1,3 +1,4 @@
+#include "core/screens/set_camera_pos.h"
 #include "room/room_controller.h"
 #include "room/tower/ice_wall.h"
 
@@ -5,6 +6,9 @@ namespace tarnwick {
 namespace {
 
 constexpr char kCottageDoor[] = "ShikakeObj/ShikakeMahoBeya/quor_maho_door";
+// The opening cuts to these from far away; they are got ready while the shot before plays.
+constexpr int kHomecomingScreen = 221;
+constexpr int kSpellScreen = 225;
 
 }  // namespace
 
@@ -25,7 +29,7 @@ void RoomController::DescribeOpening(Description& d) {
   d.Message("KoriTower", [this] { Perform(m_CharaMahoObj, CoKoriTower()); });
   d.Message(METHOD(ModosuEndOpening));
   d.FindsChild(kCottageDoor);
-  LeadsTo(d, {227, 221, 224, 225, 226});
+  LeadsTo(d, {227, kHomecomingScreen, 224, kSpellScreen, 226});
 }
 
 void RoomController::PlayAnimeRunNezumiCake() {
@@ -52,6 +56,7 @@ Sequence RoomController::CoPlayAnimeRunNezumiCake(Object& mouse) {
 
 // It looks up at the tower, and scurries on.
 Sequence RoomController::CoMiageruNezumi() {
+  ForeseeScreen(GetWorld(), kHomecomingScreen);
   Object& mouse = *m_CharaNezumiPinkObj;
   co_await Seconds(0.5f);
   mouse.Send("PlayAnimeMiageru");
@@ -63,7 +68,7 @@ Sequence RoomController::CoMiageruNezumi() {
   FadeOutNezumiAshiotoSound();
   co_await Seconds(1.5f);
   Remove(m_CharaNezumiPinkObj);
-  GoToScreen(221);
+  GoToScreen(kHomecomingScreen);
 }
 
 void RoomController::KaettekuruMahoTsukai() {
@@ -92,6 +97,7 @@ Sequence RoomController::CoKaettekuruMahoTsukai(Object& magician) {
 
 // He finds the pancake gone, and storms out onto the bridge.
 Sequence RoomController::CoCakeGaNai() {
+  ForeseeScreen(GetWorld(), kSpellScreen);
   Object& magician = *m_CharaMahoObj;
   co_await Seconds(0.5f);
   TurnBy(magician, {0, 43.5f, 0}, 0.6f);
@@ -116,7 +122,7 @@ Sequence RoomController::CoCakeGaNai() {
   magician.SetLocalPosition({-15.16f, 25.17f, 9.73f});
   magician.SetLocalEuler({0, 131.8f, 0});
   co_await Seconds(1);
-  GoToScreen(225);
+  GoToScreen(kSpellScreen);
 }
 
 Sequence RoomController::CoBlinkVanishedPancake() {

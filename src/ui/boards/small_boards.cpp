@@ -1,5 +1,7 @@
 #include "ui/boards/small_boards.h"
 
+#include "core/screens/panel_wall.h"
+#include "core/screens/set_camera_pos.h"
 #include "ui/layers/title_buttons.h"
 #include "ui/links/links.h"
 
@@ -10,6 +12,13 @@ void NewGameKakuninBoard::Describe(Description& d) {
   d.Setting(FIELD(m_CloseButtonObj));
   d.Message(METHOD(OnCheckButton));
   d.Message(METHOD(OnCloseButton));
+}
+
+void NewGameKakuninBoard::Start() { ForeseeScreen(GetWorld(), kIntroScreen); }
+
+void NewGameKakuninBoard::OnCloseButton() {
+  ForeseeScreen(GetWorld(), FirstScreen());
+  CloseBoard(*m_CloseButtonObj);
 }
 
 void NewGameKakuninBoard::OnCheckButton() {

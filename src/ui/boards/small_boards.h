@@ -4,14 +4,16 @@
 
 namespace tarnwick {
 
-/// Asks before a new game replaces the saved one.
+/// Asks before a new game replaces the saved one. Meanwhile the opening is got ready, as the title gets ready
+/// where the saved game goes on.
 class NewGameKakuninBoard : public Pressable {
  public:
   void Describe(Description& d) override;
 
  private:
+  void Start() override;
   void OnCheckButton();
-  void OnCloseButton() { CloseBoard(*m_CloseButtonObj); }
+  void OnCloseButton();
 
   Ref<Object> m_CheckButtonObj, m_CloseButtonObj;
 };

@@ -1,5 +1,6 @@
 #include "ui/hub/ui_controller.h"
 
+#include "core/screens/panel_wall.h"
 #include "core/screens/set_camera_pos.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -88,11 +89,13 @@ void UIController::InitTitle() {
   SendTo(Tag::kGameController, "UnDispKurayami");
 }
 
+// While the player reads the title, the view where the game goes on is got ready.
 void UIController::DispTitleUI() {
   SendTo(Tag::kRoomController, "InitRoom");
   ShowOnlyLayer(m_TitleUIObj);
   SetAllActive({m_TitleUIStaticCanvasObj, m_TitleButtonObj, m_TitleMenuButtonObj}, true);
   CheckStoreVersion();
+  ForeseeScreen(GetWorld(), FirstScreen());
 }
 
 void UIController::DispGameUI() {
