@@ -156,6 +156,15 @@ Resolution ResolutionIn(const Shot& shot, bool gliding, bool beyond) {
 
 int ShadowTexels(bool beyond) { return beyond ? ShadowMap::kBeyond : ShadowMap::kAroundEye; }
 
+/// A glide between two screens of one view heads where the camera already is, with nothing to get ready.
+bool IsThere(const Camera& camera, const Camera::Heading& heading) {
+  constexpr float kNear = 1e-4f;
+  const Pose pose = camera.Self().LocalPose();
+  return glm::distance(pose.position, heading.pose.position) < kNear &&
+         std::abs(glm::dot(pose.rotation, heading.pose.rotation)) > 1 - kNear &&
+         std::abs(camera.fieldOfView - heading.fieldOfView) < kNear;
+}
+
 }  // namespace
 
 // A caster is three times as coarse as it looks from the eye, since a softened shadow shows less than the
@@ -188,7 +197,8 @@ std::optional<Shot> ScenePass::Draw(const Camera& camera, Shot shot, const Multi
     memory.heldCover = 1;
     return std::nullopt;
   }
-  if (camera.heading) Foresee(camera, *camera.heading, shot, areas, memory);
+  if (camera.heading && !IsThere(camera, *camera.heading))
+    Foresee(camera, *camera.heading, shot, areas, memory);
   const float cover = std::max(shot.cover, memory.heldCover - kCoverCatchUp);
   memory.heldCover = cover > shot.cover ? cover : 0;
   shot.cover = cover;
@@ -292,8 +302,10 @@ void ScenePass::Foresee(const Camera& camera, const Camera::Heading& heading, Sh
     const bool served = shown != memory.shadows.end() && shown->second.Texels() == texels &&
                         shown->second.Serves(lighting.ShadowFraming());
     if (!memory.atRest || served) continue;
+    // Making a map takes a few milliseconds, so it waits for a frame of its own.
+    if (!inTime()) return;
     ShadowMap& map = MapOfSize(memory.ahead, seen, seen[i].area, texels);
-    if (!inTime() || !DrawShadowsAhead(seen[i].area, lighting.ShadowFraming(), casters, map)) return;
+    if (!DrawShadowsAhead(seen[i].area, lighting.ShadowFraming(), casters, map)) return;
   }
 }
 
