@@ -215,7 +215,10 @@ TEST_F(FrameRendererTest, AViewForeseenAtRestIsDrawnOnTheCutAsAfresh) {
     camera.heading.reset();
   };
   stage.GetCamera().heading = heading;
-  for (int frame = 0; frame < 5; ++frame) stage.Shot();
+  for (int frame = 0; frame < 50; ++frame) {
+    stage.GetWorld().RunFrame(World::kFixedStep);
+    stage.Shot();
+  }
   cutThere(stage.GetCamera());
   const Bitmap foreseen = stage.Shot();
 

@@ -21,6 +21,8 @@ constexpr float kHidingCover = 0.95f;
 constexpr auto kLoadingTime = std::chrono::milliseconds(12);
 /// The time that a frame spends getting ready what the camera will see where it heads.
 constexpr auto kForesightTime = std::chrono::milliseconds(3);
+/// How long a view at rest takes to settle, by which its frames have become light (see StillAreas).
+constexpr double kSettlingSeconds = 0.5;
 /// The most triangles that such a frame draws of the shadows there: about a millisecond's worth.
 constexpr size_t kForeseenShadowTriangles = 8000;
 /// How far, in a frame, a cover that was held closed opens until it has caught up with the transition: about
@@ -197,7 +199,9 @@ std::optional<Shot> ScenePass::Draw(const Camera& camera, Shot shot, const Multi
     memory.heldCover = 1;
     return std::nullopt;
   }
-  if (camera.heading && !IsThere(camera, *camera.heading))
+  // At rest, the view's own first frames, which settle it, come first.
+  const bool settled = !memory.atRest || world.Time() - memory.restsSince >= kSettlingSeconds;
+  if (camera.heading && settled && !IsThere(camera, *camera.heading))
     Foresee(camera, *camera.heading, shot, areas, memory);
   const float cover = std::max(shot.cover, memory.heldCover - kCoverCatchUp);
   memory.heldCover = cover > shot.cover ? cover : 0;
@@ -302,7 +306,7 @@ void ScenePass::Foresee(const Camera& camera, const Camera::Heading& heading, Sh
     const bool served = shown != memory.shadows.end() && shown->second.Texels() == texels &&
                         shown->second.Serves(lighting.ShadowFraming());
     if (!memory.atRest || served) continue;
-    // Making a map takes a few milliseconds, so it waits for a frame of its own.
+    // Making a map takes a few milliseconds, so it is made only while the frame has time left.
     if (!inTime()) return;
     ShadowMap& map = MapOfSize(memory.ahead, seen, seen[i].area, texels);
     if (!DrawShadowsAhead(seen[i].area, lighting.ShadowFraming(), casters, map)) return;
@@ -323,6 +327,7 @@ void ScenePass::CameraMemory::Follow(const Mat4& viewProjection, double now) {
   atRest = std::exchange(lastViewProjection, viewProjection) == viewProjection;
   const bool followsOn = now - std::exchange(lastDrawnAt, now) <= World::kLongestFrame;
   gliding = !atRest && movedBefore && followsOn;
+  if (!atRest) restsSince = now;
 }
 
 // At rest, the areas seen from afar are drawn first, and kept once they have stayed the same for a frame;

@@ -57,6 +57,7 @@ class ScenePass {
     /// screen to the next; but not after a cut, whose first frame must look as it will at rest.
     bool gliding = false;
     double lastDrawnAt = -std::numeric_limits<double>::infinity();
+    double restsSince = 0;  ///< When the view last moved.
     StillAreas still;
     bool steadyShadowsChanged = false;  ///< In this frame, of an area that may be kept.
     Readying readying = Readying::kDone;
