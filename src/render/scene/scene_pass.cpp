@@ -313,10 +313,15 @@ void ScenePass::Foresee(const Camera& camera, const Camera::Heading& heading, Sh
   }
 }
 
-bool ScenePass::DrawShadowsAhead(const Area* area, const Mat4& framing, const CasterSearch& search,
-                                 ShadowMap& shadows) {
+PartList ScenePass::CastersOf(const Area* area, const CasterSearch& search) {
   PartList casters = m_Models.PartsWithin(area, search.frustum, search.resolution);
   std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
+  return casters;
+}
+
+bool ScenePass::DrawShadowsAhead(const Area* area, const Mat4& framing, const CasterSearch& search,
+                                 ShadowMap& shadows) {
+  const PartList casters = CastersOf(area, search);
   const ShadowMap::Casters all{.parts = casters, .seen = search.window, .moving = true};
   return shadows.DrawAhead(framing, all, kForeseenShadowTriangles, m_DepthOnly, m_ShadowBatches, m_Gpu.stats);
 }
@@ -416,8 +421,7 @@ bool ScenePass::UpdateShadows(const Area* area, const Mat4& framing, const Resol
                               Casting casting) {
   if (casting == Casting::kLeftOut) return false;
   const CasterSearch search(framing, shadows.Texels(), resolution, seen);
-  PartList casters = m_Models.PartsWithin(area, search.frustum, search.resolution);
-  std::erase_if(casters, [](const DrawnPart* part) { return !part->CastsShadow(); });
+  const PartList casters = CastersOf(area, search);
   if (casting == Casting::kFound) return false;
   // Moving from its first step, since a key light that follows the view has turned a little by then.
   const bool jumped = memory.attention.HasCut();

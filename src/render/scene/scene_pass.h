@@ -74,6 +74,7 @@ class ScenePass {
   void Foresee(const Camera& camera, const Camera::Heading& heading, Shot shot, const AreaMap& areas,
                CameraMemory& memory);
   struct CasterSearch;
+  PartList CastersOf(const Area* area, const CasterSearch& search);
   /// Draws a share of an area's casters into a map drawn ahead. Whether all are in it.
   bool DrawShadowsAhead(const Area* area, const Mat4& framing, const CasterSearch& search,
                         ShadowMap& shadows);
