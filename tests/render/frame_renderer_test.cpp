@@ -9,6 +9,7 @@
 #include "engine/view/sky.h"
 #include "platform/folders.h"
 #include "platform/png.h"
+#include "render/scene/area_map.h"
 #include "stage/stage.h"
 #include "support/strict_log.h"
 
@@ -94,6 +95,14 @@ TEST_F(FrameRendererTest, AnAreaShowsOnlyThroughItsSightAsTurnedAndFromTheSideTh
   door.SetParent(&room);
   sees[0].shutBy = "Door";
   EXPECT_FALSE(seesGreen());
+  // What lies behind it can still be got ready, in case the door opens.
+  const Camera& camera = stage.GetCamera();
+  const auto seen = AreaMap(stage.GetWorld())
+                        .SeenFrom(camera.Self().Position(), camera.ProjectionMatrix() * camera.ViewMatrix(),
+                                  AreaMap::Doors::kOpen);
+  EXPECT_EQ(
+      std::ranges::count(seen, "Loft", [](const AreaMap::Seen& area) { return area.area->Self().Name(); }),
+      1);
   door.SetLocalEuler({0, 90, 0});
   EXPECT_TRUE(seesGreen());
 }

@@ -1,6 +1,7 @@
 #include "core/mechanisms/turning.h"
 
 #include "core/options.h"
+#include "core/screens/set_camera_pos.h"
 #include "engine/services/services.h"
 
 namespace tarnwick {
@@ -102,6 +103,8 @@ void AnimeItemKey::AnimeKey() {
 
 Sequence AnimeItemKey::CoUnlock() {
   PlaySound("PlayUnlockKeySound");
+  // What the lock opens is got ready while the key rests in it.
+  ForeseeScreen(GetWorld(), m_ScreenNo);
   co_await Seconds(0.5f);
   GoToScreen(m_ScreenNo);
   if (m_OnDestroy) {

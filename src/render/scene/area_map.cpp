@@ -13,12 +13,14 @@ constexpr float kHeart = 0.6f;
 
 float Volume(const Bounds& box) { return box.Extent().x * box.Extent().y * box.Extent().z; }
 
-Rect WindowOf(const Area::Sight& sight, const Area& from, Vec3 eye, const Mat4& viewProjection) {
+Rect WindowOf(const Area::Sight& sight, const Area& from, Vec3 eye, const Mat4& viewProjection,
+              AreaMap::Doors doors) {
   const std::array<Vec3, 8> corners = from.CornersOf(sight);
   Bounds opening;
   for (const Vec3& corner : corners) opening.Add(corner);
   if (sight.within > 0 && glm::distance(eye, opening.Center()) > sight.within) return {};
-  if (!from.FacesEye(sight, eye) || !from.IsOpen(sight)) return {};
+  if (!from.FacesEye(sight, eye)) return {};
+  if (doors == AreaMap::Doors::kAsTheyStand && !from.IsOpen(sight)) return {};
   if (sight.size == Vec3(0)) return kWholeView;
   return Frustum(viewProjection).Touches(opening) ? WindowOn(corners, viewProjection) : Rect{};
 }
@@ -43,7 +45,7 @@ const Area* AreaMap::Holding(const Bounds& box) const {
 
 // An area that is seen shows what it sees in turn, through both windows: the cottage, seen from the hall
 // across the bridge, only through its own doorway. Windows only grow, so this ends.
-std::vector<AreaMap::Seen> AreaMap::SeenFrom(Vec3 eye, const Mat4& viewProjection) const {
+std::vector<AreaMap::Seen> AreaMap::SeenFrom(Vec3 eye, const Mat4& viewProjection, Doors doors) const {
   const Area* own = Holding(eye);
   std::vector<Seen> seen{{own, kWholeView}};
   if (!own) return seen;
@@ -53,7 +55,7 @@ std::vector<AreaMap::Seen> AreaMap::SeenFrom(Vec3 eye, const Mat4& viewProjectio
       const Seen from = seen[i];
       for (const Area::Sight& sight : from.area->sees) {
         const Area* area = Named(sight.area);
-        const Rect window = WindowOf(sight, *from.area, eye, viewProjection).Intersection(from.window);
+        const Rect window = WindowOf(sight, *from.area, eye, viewProjection, doors).Intersection(from.window);
         if (!area || window.IsEmpty()) continue;
         const auto known = std::ranges::find(seen, area, &Seen::area);
         if (known == seen.end()) {

@@ -21,8 +21,10 @@ class AreaMap {
   /// The smallest area around the heart of a box; failing that, the largest of all.
   const Area* Holding(const Bounds& box) const;
   const Area* Holding(Vec3 point) const { return Holding(Bounds{point, point}); }
+  /// Whether a door that is shut hides what lies behind it.
+  enum class Doors { kAsTheyStand, kOpen };
   /// The eye's own area comes first.
-  std::vector<Seen> SeenFrom(Vec3 eye, const Mat4& viewProjection) const;
+  std::vector<Seen> SeenFrom(Vec3 eye, const Mat4& viewProjection, Doors doors = Doors::kAsTheyStand) const;
 
  private:
   struct Entry {

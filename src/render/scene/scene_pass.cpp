@@ -274,7 +274,8 @@ void ScenePass::Foresee(const Camera& camera, const Camera::Heading& heading, Sh
   shot.view.projection = camera.ProjectionMatrixAt(heading);
   shot.view.eye = camera.WorldPoseAt(heading).position;
   const Mat4 viewProjection = shot.ViewProjection();
-  std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, viewProjection);
+  // A door in sight may open once the camera is there, as the cottage's does when it is unlocked.
+  std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, viewProjection, AreaMap::Doors::kOpen);
   for (AreaMap::Seen& area : seen) area.window = area.window.Intersection(shot.shown);
   std::erase_if(memory.ahead, [&](const auto& map) { return !IsSeen(map.first, seen); });
   const Resolution resolution = ResolutionOf(shot, memory.gliding);
