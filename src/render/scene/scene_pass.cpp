@@ -97,6 +97,14 @@ std::vector<ModelTracker::Sighted> SightedBeyond(std::span<const AreaMap::Seen> 
   return beyond;
 }
 
+/// The areas that a view sees, as far as the bars leave them.
+std::vector<AreaMap::Seen> SeenIn(const AreaMap& areas, const Shot& shot,
+                                  AreaMap::Doors doors = AreaMap::Doors::kAsTheyStand) {
+  std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, shot.ViewProjection(), doors);
+  for (AreaMap::Seen& area : seen) area.window = area.window.Intersection(shot.shown);
+  return seen;
+}
+
 bool IsSeen(const Area* area, std::span<const AreaMap::Seen> seen) {
   return std::ranges::count(seen, area, &AreaMap::Seen::area) > 0;
 }
@@ -188,9 +196,7 @@ struct ScenePass::CasterSearch {
 std::optional<Shot> ScenePass::Draw(const Camera& camera, Shot shot, const MultisampleTarget& target) {
   World& world = camera.GetWorld();
   const AreaMap areas = camera.Sees(0) ? AreaMap(world) : AreaMap();
-  std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, shot.ViewProjection());
-  // What lies behind the bars is left out.
-  for (AreaMap::Seen& area : seen) area.window = area.window.Intersection(shot.shown);
+  const std::vector<AreaMap::Seen> seen = SeenIn(areas, shot);
   m_Models.Survey(world, shot.view.layerMask, areas);
   CameraMemory& memory = m_Cameras[&camera];
   memory.Follow(shot.ViewProjection(), world.Time());
@@ -227,7 +233,9 @@ std::optional<Shot> ScenePass::Draw(const Camera& camera, Shot shot, const Multi
 // shadows, which after a cut are drawn whole. The cover stays closed until the view is drawn.
 bool ScenePass::GetReady(const Camera& camera, const Shot& shot, const AreaMap& areas,
                          std::span<const AreaMap::Seen> seen, CameraMemory& memory) {
-  const std::vector<ModelTracker::Sighted> others = SightedBeyond(seen, shot.ViewProjection());
+  // What lies behind a door in sight is kept at hand too, since the door may open.
+  const std::vector<ModelTracker::Sighted> others =
+      SightedBeyond(SeenIn(areas, shot, AreaMap::Doors::kOpen), shot.ViewProjection());
   Readying readying = std::exchange(memory.readying, Readying::kDone);
   const bool hidden = shot.cover >= kHidingCover || (readying != Readying::kDone && shot.cover > 0);
   using Loaded = ModelTracker::Loaded;
@@ -275,8 +283,7 @@ void ScenePass::Foresee(const Camera& camera, const Camera::Heading& heading, Sh
   shot.view.eye = camera.WorldPoseAt(heading).position;
   const Mat4 viewProjection = shot.ViewProjection();
   // A door in sight may open once the camera is there, as the cottage's does when it is unlocked.
-  std::vector<AreaMap::Seen> seen = areas.SeenFrom(shot.view.eye, viewProjection, AreaMap::Doors::kOpen);
-  for (AreaMap::Seen& area : seen) area.window = area.window.Intersection(shot.shown);
+  const std::vector<AreaMap::Seen> seen = SeenIn(areas, shot, AreaMap::Doors::kOpen);
   std::erase_if(memory.ahead, [&](const auto& map) { return !IsSeen(map.first, seen); });
   const Resolution resolution = ResolutionOf(shot, memory.gliding);
   const ModelTracker::Loaded loaded =
