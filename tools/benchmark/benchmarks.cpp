@@ -159,8 +159,11 @@ class Tour {
     }
     if (++m_StillFrames != 1) {
       // A window draws every frame; at rest, most draw what the frame before drew, but those of a camera that
-      // is soon to be elsewhere get the view there ready.
-      if (IsHeading()) foresightMs = std::max(foresightMs, frame());
+      // is soon to be elsewhere get the view there ready, once the view has settled: the first frames of one
+      // come back to, whose way there is not drawn, still settle it as after a cut.
+      if (!IsHeading()) return;
+      const double ms = frame();
+      if (m_StillFrames > kSettlingFrames) foresightMs = std::max(foresightMs, ms);
       return;
     }
     m_Change.arrivalMs = frame();
