@@ -32,7 +32,11 @@ class ScratchTarget {
 };
 
 struct Targets {
-  explicit Targets(Size size) : frame(size), half((size + 1) / 2), samples(size) {}
+  explicit Targets(Size size) : frame(size), half((size + 1) / 2), samples(size) {
+    // A software renderer sets up a stretched copy the first time it does one, which takes as long as a few
+    // frames; so one is done here, before anything is shown, rather than when the first glide starts.
+    half.CopyTo(frame.Name(), {Vec2(0), Vec2(2)}, {Vec2(0), Vec2(1)});
+  }
 
   /// Made for the frames that lay a view over the others, and let go of after one that does not.
   const TextureTarget& Overlay() { return overlay.Get(frame.Contents().Extent()); }
