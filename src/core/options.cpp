@@ -1,6 +1,7 @@
 #include "core/options.h"
 
 #include "core/game_component.h"
+#include "core/screens/set_camera_pos.h"
 #include "engine/scene/world.h"
 
 namespace tarnwick {
@@ -95,7 +96,10 @@ void ScreenOption::Go(const Component& sender) const {
 }
 
 void ScreenOption::GoAfterDelay(Component& sender) const {
-  if (on) sender.After(delay, [*this, &sender] { Go(sender); });
+  if (!on) return;
+  // While it waits, the camera gets the view there ready.
+  ForeseeScreen(sender.GetWorld(), screenNo);
+  sender.After(delay, [*this, &sender] { Go(sender); });
 }
 
 void EventScreenOption::Describe(Description& d, const char* flagName, const char* eventName,

@@ -1,5 +1,6 @@
 #include "core/loading/scene_loading.h"
 #include "core/play/gameplay_controller.h"
+#include "engine/scene/camera.h"
 #include "engine/view/screen_transition.h"
 #include "small_game.h"
 
@@ -61,6 +62,24 @@ TEST_F(ScreensTest, AGlideHoldsTheLockAndItsEndIsDroppedWithTheScreen) {
   Tell("PanelWall", "ClearScreen");
   EXPECT_NEAR(Tagged("MainCamera").Position().x, 270, 8);
   EXPECT_EQ(TakeHeard(), (Texts{"A", "B"}));
+}
+
+TEST_F(ScreensTest, AScreenThatGoesOnByItselfHasTheCameraHeadOnWhileItWaits) {
+  Play(R"(
+    screens[220] = { left = 300 }
+    screens[300] = { glide = false, next = { 301, 2 } }
+    screens[301] = { glide = false })");
+  Tap(Move("Left"));
+  scene().Run(0.5f);
+  const Camera& camera = *Tagged("MainCamera").Get<Camera>();
+  ASSERT_EQ(Now(), 300);
+  if (!camera.heading) FAIL() << "the frames at rest would not get the view there ready";
+  const Vec3 ahead = camera.heading->pose.position;
+  EXPECT_NE(Tagged("MainCamera").LocalPosition(), ahead);
+  scene().Run(2);
+  EXPECT_EQ(Now(), 301);
+  EXPECT_EQ(Tagged("MainCamera").LocalPosition(), ahead);
+  EXPECT_FALSE(camera.heading);
 }
 
 TEST_F(ScreensTest, AScreenGivesWayByItsEvents) {
