@@ -24,6 +24,9 @@ class RecentCache {
     return found->second.thing;
   }
 
+  /// Whether it is kept. Unlike Find, it does not count as a use.
+  bool Contains(const auto& key) const { return m_Entries.contains(key); }
+
   Held Add(Key key, Thing thing, size_t bytes) {
     const auto [entry, isNew] = m_Entries.try_emplace(
         std::move(key), std::make_shared<const Thing>(std::move(thing)), bytes, m_Frame);

@@ -16,6 +16,8 @@ class MeshLibrary {
 
   /// A mesh for each model. Those that are missing are made on all cores.
   std::vector<std::shared_ptr<const LitMesh>> Get(std::span<const Model* const> models);
+  /// Whether a model's mesh is kept, so that getting it costs next to nothing.
+  bool Has(const Model& model) const { return m_Meshes.Contains(model.placedHash); }
   void EndFrame() { m_Meshes.EndFrame(); }
 
  private:

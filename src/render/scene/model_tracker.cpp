@@ -62,18 +62,6 @@ void Widen(std::map<std::string_view, float>& spans, std::string_view picture, f
 
 double Milliseconds(Clock::duration time) { return std::chrono::duration<double, std::milli>(time).count(); }
 
-template <class Entry>
-size_t PiecesOf(const Entry* entry) {
-  return entry->look.model->pieces.size();
-}
-
-template <class Entry>
-size_t PiecesOf(std::span<Entry* const> entries) {
-  size_t pieces = 0;
-  for (const Entry* entry : entries) pieces += PiecesOf(entry);
-  return pieces;
-}
-
 }  // namespace
 
 float PictureSpan(const MeshPart& mesh, const Mat4& matrix, const Bounds& bounds,
@@ -290,13 +278,15 @@ size_t ModelTracker::LoadBy(Deadline deadline, std::span<Entry* const> missing) 
   while (loaded < missing.size() && (loaded == 0 || Clock::now() < deadline)) {
     const auto rest = missing.subspan(loaded);
     const auto slice = rest.first(SliceSize(rest, deadline));
+    const size_t made = PiecesToMake(slice);
     const Clock::time_point start = Clock::now();
     LoadMeshes(slice);
-    // A slice whose meshes were still at hand goes fast, and says little of the next: the pace
-    // is let fall by half at most, so that one such slice does not have the next load all at once.
-    const double pace =
-        Milliseconds(Clock::now() - start) / static_cast<double>(std::max<size_t>(1, PiecesOf(slice)));
-    m_MsPerPiece = std::max(pace, m_MsPerPiece / 2);
+    // Only the meshes that were made tell the pace, as those still at hand cost next to nothing; and it is
+    // let fall by half at most, so that one quick slice does not have the next load all at once.
+    if (made > 0) {
+      const double pace = Milliseconds(Clock::now() - start) / static_cast<double>(made);
+      m_MsPerPiece = std::max(pace, m_MsPerPiece / 2);
+    }
     loaded += slice.size();
   }
   return loaded;
@@ -306,9 +296,20 @@ size_t ModelTracker::SliceSize(std::span<Entry* const> missing, Deadline deadlin
   if (m_MsPerPiece == 0) return std::min(kModelsAtOnce, missing.size());
   double piecesLeft = Milliseconds(deadline - Clock::now()) / m_MsPerPiece;
   size_t count = 0;
-  do piecesLeft -= static_cast<double>(PiecesOf(missing[count++]));
-  while (count < missing.size() && piecesLeft >= static_cast<double>(PiecesOf(missing[count])));
+  do piecesLeft -= static_cast<double>(PiecesToMake(missing[count++]));
+  while (count < missing.size() && piecesLeft >= static_cast<double>(PiecesToMake(missing[count])));
   return count;
+}
+
+size_t ModelTracker::PiecesToMake(const Entry* entry) const {
+  const Model& model = *entry->look.model;
+  return m_Meshes.Has(model) ? 0 : model.pieces.size();
+}
+
+size_t ModelTracker::PiecesToMake(std::span<Entry* const> entries) const {
+  size_t pieces = 0;
+  for (const Entry* entry : entries) pieces += PiecesToMake(entry);
+  return pieces;
 }
 
 void ModelTracker::Load(std::span<Entry* const> entries, const Resolution& resolution) {

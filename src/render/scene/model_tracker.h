@@ -98,9 +98,12 @@ class ModelTracker {
   /// Loads the meshes of the missing models a slice at a time until the deadline, and at least one slice;
   /// gives how many.
   size_t LoadBy(Deadline deadline, std::span<Entry* const> missing);
-  /// How many of the missing models to load next, before the deadline: as many pieces as the time left holds
-  /// at the pace of the loads under a deadline so far, and at least one model.
+  /// How many of the missing models to load next, before the deadline: as many pieces to make as the time
+  /// left holds at the pace of the loads under a deadline so far, and at least one model.
   size_t SliceSize(std::span<Entry* const> missing, Deadline deadline) const;
+  /// The pieces whose meshes loading would make: none for a model whose mesh is still at hand.
+  size_t PiecesToMake(const Entry* entry) const;
+  size_t PiecesToMake(std::span<Entry* const> entries) const;
   /// Their meshes and pictures.
   void Load(std::span<Entry* const> entries, const Resolution& resolution);
   void LoadMeshes(std::span<Entry* const> entries);
